@@ -1,0 +1,15 @@
+# The -posix compilers: GoogleTest needs std::mutex, which the -win32 thread
+# model lacks. With -static the programs still import only system DLLs.
+set(CMAKE_C_COMPILER ${FENNORA_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${FENNORA_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${FENNORA_TRIPLE}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${FENNORA_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+  find_program(FENNORA_WINE wine)
+  if(FENNORA_WINE)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${FENNORA_WINE})
+  endif()
+endif()

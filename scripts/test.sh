@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Runs every test: native unit tests, the same under ASan/UBSan, the 64-bit
+# Windows build's tests under wine (unit and end-to-end), and the 32-bit
+# Windows build (compiled and linked; it cannot run here).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/setup.sh"
+
+build=${FENNORA_BUILD_DIR:-$root/build}
+jobs=$(nproc)
+configure() { # dir, extra cmake args...
+  local dir=$1; shift
+  cmake -S "$root" -B "$build/$dir" -G Ninja -Wno-dev "$@" >/dev/null
+}
+
+echo "== native"
+configure native -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build/native" -j"$jobs"
+ctest --test-dir "$build/native" --output-on-failure -j"$jobs"
+
+echo "== native, AddressSanitizer and UndefinedBehaviorSanitizer"
+configure native-asan -DCMAKE_BUILD_TYPE=Debug -DFENNORA_SANITIZE=ON
+cmake --build "$build/native-asan" -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir "$build/native-asan" --output-on-failure -j"$jobs"
+
+echo "== win32 (i686), build only"
+configure win32 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw32.cmake" -DFENNORA_TESTS=OFF
+cmake --build "$build/win32" -j"$jobs"
+
+echo "== win64 (x86_64), under wine"
+configure win64 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake"
+cmake --build "$build/win64" -j"$jobs"
+# One booted prefix: the unit tests run in it, end-to-end tests copy it.
+export FENNORA_WINE_TEMPLATE=$build/wine-template
+bash "$root/scripts/wine-prefix.sh" "$FENNORA_WINE_TEMPLATE"
+export WINEPREFIX=$FENNORA_WINE_TEMPLATE WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Keep one wineserver for the unit tests' many short wine processes.
+wineserver -p
+trap 'WINEPREFIX=$FENNORA_WINE_TEMPLATE wineserver -k 2>/dev/null || true' EXIT
+ctest --test-dir "$build/win64" --output-on-failure -j"$jobs"

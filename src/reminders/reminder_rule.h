@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "data/item.h"
+
+// A row is due when its Days Left text starts with a digit and its number,
+// as a signed 16-bit value, is at most the lead time.
+bool IsDue(std::u16string_view daysLeftText, int16_t notifyDays);
+
+// The lines of one reminder popup.
+struct ReminderTexts {
+    std::u16string headline; // "<name> has birthday!"
+    std::u16string ageLine;  // "He's 38." / "She's 38."
+    std::u16string dateLine; // "Date of birth: 7 March 1985"
+    std::u16string email;    // may be empty
+};
+
+ReminderTexts MakeReminderTexts(const CItem& item, std::u16string_view ageText, std::u16string_view birthdayText);
