@@ -1,0 +1,39 @@
+#pragma once
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "framework/wnd.h"
+
+// A list-view control (SysListView32): one message per method.
+class CListCtrl : public CWnd {
+  public:
+    int InsertColumn(int column, const wchar_t* heading, int format, int width);
+    // Inserts a row with its text and small-image index; returns its index or -1.
+    int InsertItem(int row, const wchar_t* text, int image);
+    BOOL SetItemText(int row, int column, const wchar_t* text);
+    std::wstring GetItemText(int row, int column) const;
+    BOOL SetItemData(int row, LPARAM data);
+    LPARAM GetItemData(int row) const;
+    int GetItemCount() const { return static_cast<int>(SendMessage(LVM_GETITEMCOUNT)); }
+    BOOL DeleteAllItems() { return static_cast<BOOL>(SendMessage(LVM_DELETEALLITEMS)); }
+    // The list calls compare with two rows' item data and param.
+    BOOL SortItems(PFNLVCOMPARE compare, LPARAM param) {
+        return static_cast<BOOL>(
+            SendMessage(LVM_SORTITEMS, static_cast<WPARAM>(param), reinterpret_cast<LPARAM>(compare)));
+    }
+    // Returns the image list held before; the list does not take ownership
+    // when it has LVS_SHAREIMAGELISTS.
+    HIMAGELIST SetImageList(HIMAGELIST images, int kind) {
+        return reinterpret_cast<HIMAGELIST>(
+            SendMessage(LVM_SETIMAGELIST, static_cast<WPARAM>(kind), reinterpret_cast<LPARAM>(images)));
+    }
+    // mask 0 replaces the whole extended style.
+    DWORD SetExtendedStyle(DWORD mask, DWORD style) {
+        return static_cast<DWORD>(
+            SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, mask, static_cast<LPARAM>(style)));
+    }
+    DWORD GetExtendedStyle() const { return static_cast<DWORD>(SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE)); }
+};
