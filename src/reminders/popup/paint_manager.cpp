@@ -1,0 +1,70 @@
+#include "reminders/popup/paint_manager.h"
+
+#include "reminders/popup/draw_operations.h"
+#include "reminders/popup/popup_item.h"
+
+CPopupPaintManager::CPopupPaintManager(const PopupPaintSource& source) : m_source(source) {
+    CPopupPaintManager::UpdateMetrics();
+}
+
+void CPopupPaintManager::UpdateMetrics() {
+    m_fntText = m_source.IconTitleFont();
+    m_clrDefaultText = Color(COLOR_NUMBER_BTNTEXT);
+    m_clrBackground.SetStandardValue(Color(COLOR_NUMBER_BTNFACE));
+    m_clrFrame.SetStandardValue(Color(COLOR_NUMBER_BTNSHADOW));
+    m_clrButtonHot = kColorNone;
+    m_clrButtonPressed = kColorNone;
+    m_clrButtonPressedBorder.SetStandardValue(Color(COLOR_NUMBER_BTNSHADOW),
+                                              Color(COLOR_NUMBER_BTNHIGHLIGHT));
+    m_clrButtonHotBorder.SetStandardValue(Color(COLOR_NUMBER_BTNHIGHLIGHT), Color(COLOR_NUMBER_BTNSHADOW));
+}
+
+void CPopupPaintManager::PaintBackground(PopupCanvas& dc, const CPopupCore&, PopupRect rect) {
+    FillGradient(dc, rect, m_clrBackground, true);
+    if (m_clrFrame.Light() != kColorNone) DrawFrame3d(dc, rect, m_clrFrame.Light(), m_clrFrame.Dark());
+}
+
+void CPopupPaintManager::PaintButtonFace(PopupCanvas& dc, const CPopupItem& item) {
+    const bool hot = item.IsHot();
+    const bool pressed = item.IsPressed();
+    if (pressed && hot) {
+        if (m_clrButtonPressed != kColorNone) dc.FillSolid(item.m_rcItem, m_clrButtonPressed);
+        DrawFrame3d(dc, item.m_rcItem, m_clrButtonPressedBorder.Light(), m_clrButtonPressedBorder.Dark());
+    } else if (hot || pressed) {
+        if (m_clrButtonHot != kColorNone) dc.FillSolid(item.m_rcItem, m_clrButtonHot);
+        DrawFrame3d(dc, item.m_rcItem, m_clrButtonHotBorder.Light(), m_clrButtonHotBorder.Dark());
+    }
+}
+
+void CPopupPaintManager::PaintItem(PopupCanvas& dc, const CPopupItem& item) {
+    if (item.m_clrBack != kColorNone) dc.FillSolid(item.m_rcItem, item.m_clrBack);
+    if (item.m_clrBorder != kColorNone) DrawFrame3d(dc, item.m_rcItem, item.m_clrBorder, item.m_clrBorder);
+
+    const bool hot = item.IsHot();
+    const bool pressed = item.IsPressed();
+    if (const CImageManagerIcon* icon = item.IconImage()) {
+        const PopupRect at = item.m_rcItem.Offset(item.m_nIconOffsetX, item.m_nIconOffsetY);
+        if ((hot || pressed) && item.m_bButton) PaintButtonFace(dc, item);
+        if (PopupIconHandle image = icon->Image(hot, pressed)) dc.PaintIcon(image, at.left, at.top);
+        return;
+    }
+
+    if (item.m_bButton) PaintButtonFace(dc, item);
+    if (item.m_strCaption.empty()) return;
+    const PopupFont* own = item.TextFont();
+    PopupFont font = own ? *own : m_fntText;
+    const bool underline = hot && item.m_bHyperLink;
+    if (underline || item.m_bBold) {
+        font.underline = underline;
+        font.weight = item.m_bBold ? 700 : 400;
+    }
+
+    PopupRect text = item.m_rcItem;
+    if ((item.m_nFormat & (kTextVCenter | kTextWordBreak)) == (kTextVCenter | kTextWordBreak)) {
+        const int height = dc.MeasureText(item.m_strCaption, {text.left, 0, text.right, 0},
+                                          item.m_nFormat | kTextCalcRect, font);
+        text.top = (text.top + text.bottom - height) / 2;
+    }
+    const ColorRef color = item.m_clrText != kColorNone ? item.m_clrText : m_clrDefaultText;
+    dc.PaintText(item.m_strCaption, text, item.m_nFormat, font, color);
+}

@@ -1,0 +1,275 @@
+#include "reminders/popup/popup_core.h"
+
+#include <algorithm>
+
+#include "reminders/popup/popup_themes.h"
+
+CPopupCore::CPopupCore(PopupHost& host, const PopupPaintSource& paintSource, const PopupRect& workArea)
+    : m_nAnchorX(workArea.right), m_nAnchorY(workArea.bottom),
+      m_pImageManager(std::make_unique<CImageManager>()), m_host(host), m_paintSource(paintSource) {
+    m_pPainter = CreatePainter(ThemeClassic, m_paintSource);
+}
+
+CPopupCore::~CPopupCore() {
+    ClearItems();
+}
+
+CPopupItem* CPopupCore::AppendItem(std::unique_ptr<CPopupItem> item) {
+    CPopupItem* added = item.get();
+    m_arrItems.push_back(std::move(item));
+    added->m_nIndex = static_cast<int>(m_arrItems.size()) - 1;
+    added->m_pPopup = this;
+    added->OnAppended();
+    return added;
+}
+
+void CPopupCore::ClearItems() {
+    for (auto& item : m_arrItems)
+        item.reset();
+    m_arrItems.clear();
+    m_pHotItem = nullptr;
+    m_pPressedItem = nullptr;
+}
+
+void CPopupCore::SelectTheme(int number) {
+    m_pPainter = CreatePainter(number, m_paintSource);
+    Repaint();
+    m_nTheme = number;
+}
+
+bool CPopupCore::StartOpening() {
+    if (m_nState != PopupClosed) return false;
+    BeginExpand(true);
+    return true;
+}
+
+bool CPopupCore::Dismiss() {
+    m_bMouseInside = false;
+    m_pPressedItem = nullptr;
+    m_pHotItem = nullptr;
+    if (!m_host.HasWindow()) return false;
+    const bool destroyed = m_host.DestroyPopupWindow();
+    SetState(PopupClosed); // may delete this popup
+    return destroyed;
+}
+
+CPopupItem* CPopupCore::ItemAt(PopupPoint point) const {
+    for (auto it = m_arrItems.rbegin(); it != m_arrItems.rend(); ++it)
+        if ((*it)->m_rcItem.Contains(point)) return it->get();
+    return nullptr;
+}
+
+void CPopupCore::Repaint() {
+    m_host.InvalidateWindow();
+}
+
+PopupRect CPopupCore::FullRect() const {
+    return {m_nAnchorX - m_nWidth, m_nAnchorY - m_nHeight, m_nAnchorX, m_nAnchorY};
+}
+
+void CPopupCore::OnWindowCreated() {
+    m_nAppliedOpacity = 255;
+    m_nState = PopupClosed; // no report: nothing has changed for the owner
+}
+
+void CPopupCore::OnTimer(unsigned id) {
+    switch (id) {
+    case EXPAND_TIMER:
+    case COLLAPSE_TIMER:
+        AnimationStep(static_cast<int>(m_nStepsLeft));
+        if (m_nStepsLeft > 0) --m_nStepsLeft;
+        if (m_nStepsLeft > 0) return;
+        m_host.StopTimer(id);
+        if (id == EXPAND_TIMER)
+            EnterShowing();
+        else
+            Dismiss(); // may delete this popup
+        return;
+    case DISPLAY_TIMER:
+        // The collapse waits for the first tick after the pointer has left.
+        if (m_bMouseInside) return;
+        m_host.StopTimer(DISPLAY_TIMER);
+        BeginCollapse();
+        return;
+    default:
+        return;
+    }
+}
+
+void CPopupCore::OnMouseMove(PopupPoint point) {
+    const bool inside = m_host.ClientContains(point);
+    if ((inside || m_pPressedItem) && !m_bMouseInside) {
+        m_bMouseInside = true;
+        ApplyOpacity(255);
+        m_host.TrackMouseLeave();
+    } else if (!inside && !m_pPressedItem && m_bMouseInside) {
+        m_bMouseInside = false;
+        ApplyOpacity(m_nOpacity);
+    }
+    if (m_nState == PopupCollapsing) {
+        m_host.StopTimer(COLLAPSE_TIMER);
+        if (m_nAnimation == AnimateFade)
+            EnterShowing();
+        else
+            BeginExpand(false);
+    }
+    CPopupItem* hit = ItemAt(point);
+    if (hit != m_pHotItem) {
+        // While an item is pressed no other item lights up.
+        if (m_pPressedItem && hit && hit != m_pPressedItem) hit = nullptr;
+        m_pHotItem = hit;
+        Repaint();
+    }
+}
+
+void CPopupCore::OnLButtonDown(PopupPoint point) {
+    if (m_nState == PopupExpanding) {
+        m_nStepsLeft = 0;
+        AnimationStep(0);
+        m_host.StopTimer(EXPAND_TIMER);
+        EnterShowing();
+    }
+    if (CPopupItem* hit = ItemAt(point)) {
+        m_pPressedItem = hit;
+        m_host.CaptureMouse();
+        Repaint();
+    }
+}
+
+void CPopupCore::OnLButtonUp(PopupPoint point) {
+    if (!m_pPressedItem) return;
+    CPopupItem* item = m_pPressedItem;
+    m_pPressedItem = nullptr;
+    m_host.ReleaseMouse();
+    Repaint();
+    if (item == m_pHotItem)
+        HandleItemClick(*item); // may delete this popup
+    else
+        OnMouseMove(point);
+}
+
+void CPopupCore::OnCaptureChanged() {
+    if (!m_pPressedItem) return;
+    m_pPressedItem = nullptr;
+    Repaint();
+}
+
+void CPopupCore::Paint(PopupCanvas& dc) {
+    m_pPainter->PaintBackground(dc, *this, {0, 0, m_nWidth, m_nHeight});
+    for (auto& item : m_arrItems)
+        item->Paint(dc);
+}
+
+void CPopupCore::HandleItemClick(CPopupItem& item) {
+    if (item.m_nID == ITEM_ID_CLOSE)
+        Dismiss();
+    else
+        m_host.NotifyOwner(PN_ITEM_CLICKED, &item);
+}
+
+void CPopupCore::BeginExpand(bool fromStart) {
+    SetState(PopupExpanding);
+    m_frameTarget = FullFrame();
+    if (fromStart) {
+        m_frameCurrent = m_frameTarget;
+        if (m_nAnimation == AnimateNone || m_uAnimationTime == 0) {
+            ApplyCurrentFrame();
+            EnterShowing();
+            return;
+        }
+        switch (m_nAnimation) {
+        case AnimateFade:
+            m_frameCurrent.alpha = 0;
+            break;
+        case AnimateSlide:
+            m_frameCurrent.top = m_nAnchorY;
+            break;
+        case AnimateUnfold:
+            m_frameCurrent.left = m_nAnchorX;
+            m_frameCurrent.top = m_nAnchorY;
+            break;
+        case AnimateNone:
+            break;
+        }
+        m_nStepsLeft = TotalSteps();
+    } else {
+        // Reversing a collapse: as many steps back as it had taken.
+        const long long back = static_cast<long long>(TotalSteps()) - m_nStepsLeft;
+        m_nStepsLeft = static_cast<unsigned>(std::max(1LL, back));
+    }
+    m_host.StartTimer(EXPAND_TIMER, m_uStepInterval);
+    ApplyCurrentFrame();
+}
+
+void CPopupCore::BeginCollapse() {
+    SetState(PopupCollapsing);
+    if (m_nAnimation == AnimateNone || m_uAnimationTime == 0) {
+        Dismiss(); // may delete this popup
+        return;
+    }
+    switch (m_nAnimation) {
+    case AnimateFade:
+        m_frameTarget.alpha = 0;
+        break;
+    case AnimateSlide:
+        m_frameTarget.left = m_nAnchorX - m_nWidth;
+        m_frameTarget.top = m_nAnchorY;
+        m_frameTarget.right = m_nAnchorX;
+        m_frameTarget.bottom = m_nAnchorY;
+        break;
+    case AnimateUnfold:
+        m_frameTarget.left = m_nAnchorX;
+        m_frameTarget.top = m_nAnchorY;
+        m_frameTarget.right = m_nAnchorX;
+        m_frameTarget.bottom = m_nAnchorY;
+        break;
+    case AnimateNone:
+        break;
+    }
+    m_nStepsLeft = TotalSteps();
+    m_host.StartTimer(COLLAPSE_TIMER, m_uStepInterval);
+    ApplyCurrentFrame();
+}
+
+void CPopupCore::EnterShowing() {
+    SetState(PopupShowing);
+    m_frameCurrent = FullFrame(); // recorded only; the window already shows it
+    if (m_uDisplayTime > 0) m_host.StartTimer(DISPLAY_TIMER, m_uDisplayTime);
+}
+
+void CPopupCore::SetState(PopupState state) {
+    if (state == m_nState) return;
+    m_nState = state;
+    m_host.NotifyOwner(PN_STATE_CHANGED, nullptr);
+}
+
+bool CPopupCore::ApplyOpacity(int alpha) {
+    alpha = std::min(alpha, 255);
+    if (alpha == m_nAppliedOpacity) return true;
+    m_nAppliedOpacity = alpha;
+    return m_host.SetWindowAlpha(alpha);
+}
+
+void CPopupCore::ApplyCurrentFrame() {
+    m_host.MoveWindowTo(
+        {m_frameCurrent.left, m_frameCurrent.top, m_frameCurrent.right, m_frameCurrent.bottom});
+    Repaint();
+    // Under the pointer the popup stays fully opaque.
+    if (!m_bMouseInside) ApplyOpacity(m_frameCurrent.alpha);
+    m_host.UpdateWindowNow();
+}
+
+void CPopupCore::AnimationStep(int stepsLeft) {
+    StepFrame(m_frameCurrent, m_frameTarget, stepsLeft);
+    ApplyCurrentFrame();
+}
+
+unsigned CPopupCore::TotalSteps() const {
+    // A zero interval would divide by zero: it counts as 1 ms.
+    const unsigned steps = m_uAnimationTime / std::max(m_uStepInterval, 1u);
+    return std::max(steps, 1u);
+}
+
+PopupFrame CPopupCore::FullFrame() const {
+    return {m_nAnchorX - m_nWidth, m_nAnchorY - m_nHeight, m_nAnchorX, m_nAnchorY, m_nOpacity};
+}

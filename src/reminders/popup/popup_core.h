@@ -1,0 +1,100 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "reminders/popup/image_manager.h"
+#include "reminders/popup/popup_frame.h"
+#include "reminders/popup/popup_host.h"
+#include "reminders/popup/popup_item.h"
+
+class CPopupPaintManager;
+class PopupPaintSource;
+
+enum PopupState { PopupClosed = 0, PopupExpanding = 1, PopupShowing = 2, PopupCollapsing = 3 };
+
+enum PopupAnimation {
+    AnimateNone = 0,   // shows and goes at once
+    AnimateFade = 1,   // full size; opacity rises from 0 and falls back to it
+    AnimateSlide = 2,  // grows up from the bottom edge and shrinks back down
+    AnimateUnfold = 3, // grows out of the bottom-right corner and back into it
+};
+
+// The popup's state machine, animation, items and mouse handling, without
+// the window: everything the window does goes through the PopupHost.
+class CPopupCore {
+  public:
+    // The popup sits in the bottom-right corner of `workArea` until it is
+    // placed otherwise.
+    CPopupCore(PopupHost& host, const PopupPaintSource& paintSource, const PopupRect& workArea);
+    CPopupCore(const CPopupCore&) = delete;
+    CPopupCore& operator=(const CPopupCore&) = delete;
+    // Does not dismiss: the window side must do that while it still exists.
+    virtual ~CPopupCore();
+
+    CPopupItem* AppendItem(std::unique_ptr<CPopupItem> item);
+    void ClearItems();
+    // 0 classic, 1 flat, 2 gradient, 3 soft, any other number the plain
+    // painter.
+    void SelectTheme(int number);
+    // Starts expanding a popup whose window exists; false unless closed.
+    bool StartOpening();
+    // Destroys the window at once and reports PopupClosed. The owner may
+    // delete this popup inside that report: callers return straight away.
+    bool Dismiss();
+    // The last appended item containing the point, or none.
+    CPopupItem* ItemAt(PopupPoint point) const;
+    void Repaint();
+    // The rectangle the whole popup occupies on the screen.
+    PopupRect FullRect() const;
+
+    // The window's events.
+    void OnWindowCreated();
+    void OnTimer(unsigned id);
+    void OnMouseMove(PopupPoint point);
+    void OnMouseLeave() { OnMouseMove({-1, -1}); }
+    void OnLButtonDown(PopupPoint point);
+    void OnLButtonUp(PopupPoint point);
+    void OnCaptureChanged();
+    // Background and items, drawn at the full popup size.
+    void Paint(PopupCanvas& dc);
+
+    std::unique_ptr<CPopupPaintManager> m_pPainter;
+    std::vector<std::unique_ptr<CPopupItem>> m_arrItems;
+    CPopupItem* m_pHotItem = nullptr;
+    CPopupItem* m_pPressedItem = nullptr;
+    PopupAnimation m_nAnimation = AnimateNone;
+    PopupState m_nState = PopupClosed;
+    int m_nWidth = 170;
+    int m_nHeight = 130;
+    int m_nAnchorX = 0;
+    int m_nAnchorY = 0;
+    int m_nOpacity = 255;
+    int m_nAppliedOpacity = 255;
+    unsigned m_uDisplayTime = 5000;
+    unsigned m_uAnimationTime = 256;
+    unsigned m_uStepInterval = 16;
+    unsigned m_nStepsLeft = 0;
+    int m_nTheme = 0;
+    PopupFrame m_frameTarget;
+    PopupFrame m_frameCurrent;
+    std::unique_ptr<CImageManager> m_pImageManager;
+    bool m_bMouseInside = false;
+
+  protected:
+    virtual void HandleItemClick(CPopupItem& item);
+    virtual void BeginExpand(bool fromStart);
+    virtual void BeginCollapse();
+    virtual void EnterShowing();
+
+    void SetState(PopupState state);
+    bool ApplyOpacity(int alpha);
+    void ApplyCurrentFrame();
+    void AnimationStep(int stepsLeft);
+
+  private:
+    unsigned TotalSteps() const;
+    PopupFrame FullFrame() const;
+
+    PopupHost& m_host;
+    const PopupPaintSource& m_paintSource;
+};

@@ -1,0 +1,27 @@
+#include "reminders/popup/theme_flat.h"
+
+#include "reminders/popup/draw_operations.h"
+
+CPopupThemeFlat::CPopupThemeFlat(const PopupPaintSource& source) : CPopupThemeClassic(source) {
+    CPopupThemeFlat::UpdateMetrics();
+}
+
+void CPopupThemeFlat::UpdateMetrics() {
+    CPopupThemeClassic::UpdateMetrics();
+    m_clrBackground.SetStandardValue(Color(COLOR_NUMBER_POPUP_FACE));
+    m_clrButtonHot = Color(COLOR_NUMBER_BUTTON_HOT);
+    m_clrButtonPressed = Color(COLOR_NUMBER_BUTTON_PRESSED);
+    m_clrButtonHotBorder.SetStandardValue(Color(COLOR_NUMBER_BUTTON_BORDER));
+    m_clrButtonPressedBorder.SetStandardValue(Color(COLOR_NUMBER_BUTTON_BORDER));
+    m_clrFrame.SetStandardValue(Color(COLOR_NUMBER_BTNSHADOW));
+}
+
+void CPopupThemeFlat::PaintBackground(PopupCanvas& dc, const CPopupCore&, PopupRect r) {
+    FillGradient(dc, r, m_clrBackground, false);
+    DrawFrame3d(dc, r, m_clrFrame.Light(), m_clrFrame.Dark());
+    r = r.Deflated(1);
+    const PopupRect band{r.left, r.top, r.right, r.top + 22};
+    FillGradient(dc, band, kCaptionBandStart, kCaptionBandEnd, true);
+    const PopupRect body = PopupRect{r.left, band.top + 22, r.right, r.bottom}.Deflated(1);
+    dc.FillSolid({body.left, body.top, body.left + 30, body.bottom}, kCaptionBandStart);
+}
