@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 // A calendar date; month 1-12.
@@ -11,11 +12,29 @@ struct Date {
 // The local date of the system clock now.
 Date LocalToday();
 
+// Year divisible by 4; there is no century rule, so 2100 is a leap year.
+bool IsLeapYear(int64_t year);
+// Days of month in year; 0 for a month outside 1-12.
+int DaysInMonth(int month, int64_t year);
+
+// Every function below takes today as a calendar date. The birthday's day,
+// month and year are taken as read from the file, unchecked: the arithmetic
+// is 64-bit so that no value overflows, and months outside 1-12 add no
+// month lengths of their own.
+
 // 1: (month, day) already past this year, 0: today, -1: still to come.
 int CompareWithToday(const Date& today, int month, int day);
-int GetDayOfYear(int day, int month, int year);
+int64_t GetDayOfYear(int day, int month, int64_t year);
 int GetDaysLeftInYear(const Date& today);
+int64_t DaysLeft(const Date& today, int day, int month);
+int64_t Age(const Date& today, int day, int month, int year);
+
 std::u16string GetDaysLeft(const Date& today, int day, int month);
 std::u16string GetAge(const Date& today, int day, int month, int year);
 // Short "07.03.1985" or long "7 March 1985".
 std::u16string FormatDate(int day, int month, int year, bool shortStyle);
+
+// The same texts appended to out.
+void AppendDaysLeft(std::u16string& out, const Date& today, int day, int month);
+void AppendAge(std::u16string& out, const Date& today, int day, int month, int year);
+void AppendDate(std::u16string& out, int day, int month, int year, bool shortStyle);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "data/item.h"
 
@@ -10,3 +11,10 @@ std::wstring DataFilePath();
 // the thread's ANSI code page); overlong lines are warned about with message
 // boxes. Returns false on failure; the caller reports it.
 bool LoadDataFileNextToProgram(CItemArray& items);
+
+// Converts one line from the thread's ANSI code page.
+void DecodeThreadAnsi(std::string_view bytes, std::u16string& out);
+
+// The overlong-line warning as a message box: "Warning !", warning icon, no
+// owner.
+void ShowLineWarningBox(const std::u16string& text);

@@ -11,5 +11,16 @@ int SortKindForColumn(int column);
 intptr_t SortParam(int kind, bool ascending);
 
 // Order of two cell texts under a sort parameter: negative when a goes
-// first, positive when b goes first, 0 when equal.
+// first, positive when b goes first, 0 when equal. Kind 1 orders by the
+// number that all decimal digits of a text form together (of any length);
+// kind 2 compares UTF-16 code units with only A-Z folded to a-z. Any other
+// kind finds every pair equal.
 int CompareCellTexts(std::u16string_view a, std::u16string_view b, intptr_t sortParam);
+
+// The two kinds on their own, ascending: -1, 0 or 1.
+int CompareDigitNumbers(std::u16string_view a, std::u16string_view b);
+int CompareFoldedText(std::u16string_view a, std::u16string_view b);
+
+// The number kind 1 sees in text, when it has at most 19 significant digits
+// (and so fits 64 bits); false otherwise.
+bool DigitNumberValue(std::u16string_view text, uint64_t& value);

@@ -15,3 +15,5 @@ struct RowTexts {
 };
 
 RowTexts MakeRowTexts(const CItem& item, const Date& today, bool shortDates);
+// The same into texts whose storage is reused.
+void MakeRowTexts(const CItem& item, const Date& today, bool shortDates, RowTexts& texts);

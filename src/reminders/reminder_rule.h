@@ -5,8 +5,9 @@
 
 #include "data/item.h"
 
-// A row is due when its Days Left text starts with a digit and its number,
-// as a signed 16-bit value, is at most the lead time.
+// A row is due when its Days Left text starts with a digit and its number
+// is at most the lead time. The whole number counts: a count beyond the
+// 16-bit range is never due.
 bool IsDue(std::u16string_view daysLeftText, int16_t notifyDays);
 
 // The lines of one reminder popup.
@@ -17,4 +18,5 @@ struct ReminderTexts {
     std::u16string email;    // may be empty
 };
 
-ReminderTexts MakeReminderTexts(const CItem& item, std::u16string_view ageText, std::u16string_view birthdayText);
+ReminderTexts MakeReminderTexts(const CItem& item, std::u16string_view ageText,
+                                std::u16string_view birthdayText);

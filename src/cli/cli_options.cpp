@@ -1,0 +1,112 @@
+#include "cli/cli_options.h"
+
+#include "data/decimal.h"
+
+const char kCliUsage[] =
+    "usage: fennora-cli [--file PATH] [--today YYYY-MM-DD] [--short] [--sort N] [--descending]\n"
+    "                   [--days N] [--encoding NAME] (list | due)\n";
+
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// An optional sign and at least one digit, read like the program's own
+// decimal boxes (saturated at the 32-bit limits).
+bool ParseInteger(std::string_view text, int32_t& value) {
+    size_t i = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    if (i == text.size()) return false;
+    for (size_t k = i; k < text.size(); ++k) {
+        if (!IsDigit(text[k])) return false;
+    }
+    value = ParseDecimal(std::u16string(text.begin(), text.end()));
+    return true;
+}
+
+int DigitsValue(std::string_view digits) {
+    int value = 0;
+    for (char c : digits)
+        value = value * 10 + (c - '0');
+    return value;
+}
+
+} // namespace
+
+bool ParseIsoDate(std::string_view text, Date& date) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+    for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (!IsDigit(text[i])) return false;
+    }
+    const int year = DigitsValue(text.substr(0, 4));
+    const int month = DigitsValue(text.substr(5, 2));
+    const int day = DigitsValue(text.substr(8, 2));
+    if (day < 1 || day > DaysInMonth(month, year)) return false;
+    date = Date{year, month, day};
+    return true;
+}
+
+std::string ParseCliOptions(const std::vector<std::string>& args, CliOptions& options) {
+    bool haveCommand = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        // "--name=value" as well as "--name value".
+        if (name.rfind("--", 0) == 0) {
+            const size_t equals = name.find('=');
+            if (equals != std::string::npos) {
+                value = name.substr(equals + 1);
+                name.erase(equals);
+            }
+        }
+        auto takeValue = [&]() -> bool {
+            if (value) return true;
+            if (i + 1 >= args.size()) return false;
+            value = args[++i];
+            return true;
+        };
+        auto flag = [&](bool& target, bool setting) -> std::string {
+            if (value) return name + " takes no value";
+            target = setting;
+            return {};
+        };
+
+        std::string error;
+        if (name == "--help" || name == "-h") {
+            error = flag(options.help, true);
+        } else if (name == "--short") {
+            error = flag(options.shortDates, true);
+        } else if (name == "--descending") {
+            error = flag(options.ascending, false);
+        } else if (name == "--file") {
+            if (!takeValue()) return "--file needs a path";
+            options.file = *value;
+        } else if (name == "--today") {
+            Date today;
+            if (!takeValue() || !ParseIsoDate(*value, today)) return "--today needs a date YYYY-MM-DD";
+            options.today = today;
+        } else if (name == "--sort") {
+            int32_t column = 0;
+            if (!takeValue() || !ParseInteger(*value, column)) return "--sort needs a column number";
+            options.sortColumn = static_cast<uint8_t>(static_cast<uint32_t>(column) & 0xFF);
+        } else if (name == "--days") {
+            int32_t days = 0;
+            if (!takeValue() || !ParseInteger(*value, days)) return "--days needs a number";
+            options.notifyDays =
+                static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(days) & 0xFFFF));
+        } else if (name == "--encoding") {
+            if (!takeValue()) return "--encoding needs a name";
+            options.decoder = DecoderForName(*value);
+            if (!options.decoder) return "unknown encoding " + *value;
+        } else if (name == "list" || name == "due") {
+            if (haveCommand) return "only one command";
+            options.command = name == "list" ? CliCommand::List : CliCommand::Due;
+            haveCommand = true;
+        } else {
+            return "unknown argument " + name;
+        }
+        if (!error.empty()) return error;
+    }
+    if (!haveCommand && !options.help) return "a command is needed: list or due";
+    return {};
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/calendar.h"
+#include "data/text_codecs.h"
+
+enum class CliCommand { List, Due };
+
+// The console front end's command line.
+struct CliOptions {
+    std::optional<std::string> file; // UTF-8
+    std::optional<Date> today;
+    bool shortDates = false;
+    // Held with the widths the program holds them: the column as unsigned
+    // 8-bit, the lead time as signed 16-bit (40000 acts as -25536).
+    uint8_t sortColumn = 2;
+    bool ascending = true;
+    int16_t notifyDays = 3;
+    TextDecoder decoder = nullptr; // nullptr: the platform's default
+    CliCommand command = CliCommand::List;
+    bool help = false;
+};
+
+extern const char kCliUsage[];
+
+// Parses the arguments after the program name (UTF-8). Returns an empty text
+// on success, otherwise what is wrong with them.
+std::string ParseCliOptions(const std::vector<std::string>& args, CliOptions& options);
+
+// "YYYY-MM-DD", a day of the program's calendar (so 2100-02-29 exists).
+bool ParseIsoDate(std::string_view text, Date& date);

@@ -1,0 +1,46 @@
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/cli_run.h"
+#include "data/byte_file_stdio.h"
+#include "data/text_codecs.h"
+
+namespace {
+
+// The folder of the running program, with its final slash.
+std::string ProgramFolder(const char* argv0) {
+    std::string path(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    if (length > 0 && static_cast<size_t>(length) < path.size())
+        path.resize(static_cast<size_t>(length));
+    else
+        path = argv0 ? argv0 : "";
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+void Write(std::FILE* stream, std::string_view bytes) {
+    std::fwrite(bytes.data(), 1, bytes.size(), stream);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    CliPlatform platform;
+    platform.defaultFile = Utf8ToUtf16(ProgramFolder(argc > 0 ? argv[0] : nullptr) + "Fennora.ini");
+    platform.open = OpenStdioFile;
+    platform.defaultDecode = DecodeWindows1252;
+    platform.today = LocalToday;
+    int status = RunCli(
+        args, platform, [](std::string_view bytes) { Write(stdout, bytes); },
+        [](std::string_view bytes) { Write(stderr, bytes); });
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        Write(stderr, "fennora-cli: the output cannot be written\n");
+        if (status == 0) status = 1;
+    }
+    return status;
+}

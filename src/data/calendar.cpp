@@ -1,0 +1,123 @@
+#include "data/calendar.h"
+
+#include <ctime>
+
+#include "data/decimal.h"
+
+namespace {
+
+constexpr int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+constexpr const char16_t* kMonthNames[12] = {u"January",   u"February", u"March",    u"April",
+                                             u"May",       u"June",     u"July",     u"August",
+                                             u"September", u"October",  u"November", u"December"};
+
+bool IsCalendarMonth(int month) {
+    return month >= 1 && month <= 12;
+}
+
+} // namespace
+
+Date LocalToday() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    return Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+bool IsLeapYear(int64_t year) {
+    return year % 4 == 0;
+}
+
+int DaysInMonth(int month, int64_t year) {
+    if (!IsCalendarMonth(month)) return 0;
+    return kMonthLengths[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
+}
+
+int CompareWithToday(const Date& today, int month, int day) {
+    if (today.month != month) return today.month > month ? 1 : -1;
+    if (today.day != day) return today.day > day ? 1 : -1;
+    return 0;
+}
+
+int64_t GetDayOfYear(int day, int month, int64_t year) {
+    int64_t ordinal = day;
+    // A month past December counts all twelve months before it.
+    for (int m = 1; m < month && m <= 12; ++m)
+        ordinal += kMonthLengths[m - 1];
+    if (month >= 3 && IsLeapYear(year)) ++ordinal;
+    return ordinal;
+}
+
+int GetDaysLeftInYear(const Date& today) {
+    return (IsLeapYear(today.year) ? 366 : 365) -
+           static_cast<int>(GetDayOfYear(today.day, today.month, today.year));
+}
+
+int64_t DaysLeft(const Date& today, int day, int month) {
+    switch (CompareWithToday(today, month, day)) {
+    case 0:
+        return 0;
+    case -1:
+        return GetDayOfYear(day, month, today.year) - GetDayOfYear(today.day, today.month, today.year);
+    default:
+        // Next year's leap status decides whether a birthday from March on
+        // gets the extra day.
+        return GetDaysLeftInYear(today) + GetDayOfYear(day, month, int64_t{today.year} + 1);
+    }
+}
+
+int64_t Age(const Date& today, int day, int month, int year) {
+    int64_t age = int64_t{today.year} - year;
+    return CompareWithToday(today, month, day) == -1 ? age - 1 : age;
+}
+
+void AppendDaysLeft(std::u16string& out, const Date& today, int day, int month) {
+    AppendDecimal(out, DaysLeft(today, day, month));
+}
+
+void AppendAge(std::u16string& out, const Date& today, int day, int month, int year) {
+    AppendDecimal(out, Age(today, day, month, year));
+}
+
+void AppendDate(std::u16string& out, int day, int month, int year, bool shortStyle) {
+    if (shortStyle) {
+        AppendDecimal(out, day, 2);
+        out += u'.';
+        AppendDecimal(out, month, 2);
+        out += u'.';
+        AppendDecimal(out, year);
+        return;
+    }
+    AppendDecimal(out, day);
+    out += u' ';
+    // A month without a name is written as its number.
+    if (IsCalendarMonth(month))
+        out += kMonthNames[month - 1];
+    else
+        AppendDecimal(out, month);
+    out += u' ';
+    AppendDecimal(out, year);
+}
+
+std::u16string GetDaysLeft(const Date& today, int day, int month) {
+    std::u16string text;
+    AppendDaysLeft(text, today, day, month);
+    return text;
+}
+
+std::u16string GetAge(const Date& today, int day, int month, int year) {
+    std::u16string text;
+    AppendAge(text, today, day, month, year);
+    return text;
+}
+
+std::u16string FormatDate(int day, int month, int year, bool shortStyle) {
+    std::u16string text;
+    AppendDate(text, day, month, year, shortStyle);
+    return text;
+}

@@ -1,0 +1,158 @@
+#include "data/text_codecs.h"
+
+#include <cstdint>
+
+namespace {
+
+// Bytes 0x80-0x9F of code page 1252.
+constexpr char16_t kWindows1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                           0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr char16_t kReplacement = 0xFFFD;
+
+void AppendCodePoint(std::u16string& out, uint32_t cp) {
+    if (cp < 0x10000) {
+        out += static_cast<char16_t>(cp);
+        return;
+    }
+    cp -= 0x10000;
+    out += static_cast<char16_t>(0xD800 + (cp >> 10));
+    out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+}
+
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool NameIs(std::string_view name, std::string_view expected) {
+    if (name.size() != expected.size()) return false;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (AsciiLower(name[i]) != expected[i]) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void DecodeWindows1252(std::string_view bytes, std::u16string& out) {
+    out.clear();
+    out.reserve(bytes.size());
+    for (char c : bytes) {
+        unsigned char b = static_cast<unsigned char>(c);
+        out += b >= 0x80 && b < 0xA0 ? kWindows1252High[b - 0x80] : static_cast<char16_t>(b);
+    }
+}
+
+void DecodeLatin1(std::string_view bytes, std::u16string& out) {
+    out.clear();
+    out.reserve(bytes.size());
+    for (char c : bytes)
+        out += static_cast<char16_t>(static_cast<unsigned char>(c));
+}
+
+void DecodeUtf8(std::string_view bytes, std::u16string& out) {
+    out.clear();
+    out.reserve(bytes.size());
+    size_t i = 0;
+    const size_t n = bytes.size();
+    auto at = [&](size_t k) { return static_cast<unsigned char>(bytes[k]); };
+    while (i < n) {
+        unsigned char b = at(i);
+        if (b < 0x80) {
+            out += static_cast<char16_t>(b);
+            ++i;
+            continue;
+        }
+        // Length, initial bits and the allowed range of the second byte,
+        // which excludes overlong forms, surrogates and values past U+10FFFF.
+        int length = 0;
+        uint32_t cp = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+            cp = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            cp = b & 0x0F;
+            if (b == 0xE0) low = 0xA0;
+            if (b == 0xED) high = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            cp = b & 0x07;
+            if (b == 0xF0) low = 0x90;
+            if (b == 0xF4) high = 0x8F;
+        } else {
+            out += kReplacement;
+            ++i;
+            continue;
+        }
+        size_t k = i + 1;
+        bool complete = true;
+        for (int part = 1; part < length; ++part, ++k) {
+            unsigned char lo = part == 1 ? low : 0x80;
+            unsigned char hi = part == 1 ? high : 0xBF;
+            if (k >= n || at(k) < lo || at(k) > hi) {
+                complete = false;
+                break;
+            }
+            cp = (cp << 6) | (at(k) & 0x3F);
+        }
+        if (complete)
+            AppendCodePoint(out, cp);
+        else
+            out += kReplacement;
+        i = k;
+    }
+}
+
+TextDecoder DecoderForName(std::string_view name) {
+    if (NameIs(name, "windows-1252") || NameIs(name, "cp1252")) return DecodeWindows1252;
+    if (NameIs(name, "utf-8") || NameIs(name, "utf8")) return DecodeUtf8;
+    if (NameIs(name, "iso-8859-1") || NameIs(name, "latin1")) return DecodeLatin1;
+    return nullptr;
+}
+
+void AppendUtf8(std::string& out, std::u16string_view text) {
+    const size_t n = text.size();
+    for (size_t i = 0; i < n; ++i) {
+        uint32_t cp = text[i];
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+            continue;
+        }
+        if (cp >= 0xD800 && cp <= 0xDFFF) {
+            bool pair = cp <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+            if (pair) {
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+                ++i;
+            } else {
+                cp = kReplacement;
+            }
+        }
+        if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        }
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+std::u16string Utf8ToUtf16(std::string_view bytes) {
+    std::u16string text;
+    DecodeUtf8(bytes, text);
+    return text;
+}
+
+std::string Utf16ToUtf8(std::u16string_view text) {
+    std::string bytes;
+    AppendUtf8(bytes, text);
+    return bytes;
+}
