@@ -1,0 +1,1 @@
+"""End-to-end test harness: drives the real program under wine in Xvfb."""

@@ -1,0 +1,54 @@
+"""Data files for the scenarios, built relative to the day the test runs."""
+
+import datetime
+
+
+class Person:
+    """One record line: born is a date, or None for a record without a date."""
+
+    def __init__(self, name, born, male, email=""):
+        self.name = name
+        self.born = born
+        self.male = male
+        self.email = email
+
+    def line(self, number):
+        date = self.born.strftime("%d.%m.%Y") if self.born else ""
+        return "%s=%s;%s;%s;%s;" % (number, self.name, date, "1" if self.male else "0", self.email)
+
+
+def _birthday_in(today, days, year):
+    """A date of birth in `year` whose birthday lies `days` days from today
+    (negative: that many days ago), moved off 29 February."""
+    day = today + datetime.timedelta(days=days)
+    if (day.month, day.day) == (2, 29):
+        day += datetime.timedelta(days=1)
+    return datetime.date(year, day.month, day.day)
+
+
+def everyday_people(today):
+    """People whose birthdays are all further away than the default lead time,
+    so that no reminder covers the window. Every column sorts them without
+    ties, in both date styles: names differ, years of birth differ (so ages and
+    the digit runs of the dates differ), and the distances differ."""
+    return [
+        Person("Alice Example", _birthday_in(today, 12, 1985), False, "alice@example.com"),
+        Person("bob", _birthday_in(today, 45, 1990), True),
+        Person("\u00c9mile Zo\u00eb", _birthday_in(today, 100, 1972), True),
+        Person("Carla Yesterday", _birthday_in(today, -1, 2001), False),
+        Person("Dan Nodate", None, True),
+        Person("Eve Later", _birthday_in(today, 200, 1960), False, "eve@example.org"),
+        Person("frank", _birthday_in(today, 300, 1979), True),
+    ]
+
+
+def data_file(people, codepage=1252, line_end="\r\n"):
+    """The bytes of a data file holding the people, with the comment, section
+    and malformed lines a hand-edited file has."""
+    lines = ["; birthdays", "[Birthdays]"]
+    for number, person in enumerate(people, start=1):
+        lines.append(person.line(number))
+        if number == 2:
+            lines.append("not a record")
+            lines.append("9=Too Short;01.01.1990")
+    return (line_end.join(lines) + line_end).encode("cp%d" % codepage)
