@@ -1,0 +1,66 @@
+#pragma once
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include "framework/wnd.h"
+#include "tray/tray_icon_state.h"
+
+// The notification icon's mouse messages reach its window as this message
+// (WM_APP + 1); wParam is the icon id, lParam the mouse message.
+constexpr UINT TRAY_CALLBACK_MESSAGE = 0x8001;
+
+// The message the shell broadcasts when it has re-created the taskbar;
+// registered once, the same number for the life of the program.
+UINT TaskbarCreatedMessage();
+
+// The program's icon in the notification area, with its context menu (menu
+// resource 129, whose first pop-up is shown) and its double-click command
+// (the menu's default item). Owns an invisible window of its own that hears
+// the taskbar being re-created and the work area changing, and puts the icon
+// back then.
+class CTrayIcon : public CWnd {
+  public:
+    static constexpr UINT kIconId = 129; // also the context menu's resource number
+
+    CTrayIcon();
+    // Removes the icon if it was added, then destroys the own window.
+    ~CTrayIcon() override;
+
+    // Adds the icon, its mouse messages going to parent's window (or to the
+    // own window when parent is null or has none). The caller keeps owning
+    // icon and must keep it alive while the icon is shown. False when the
+    // shell has no notification area or refused the icon.
+    bool CreateTrayIcon(CWnd* parent, HICON icon);
+
+    // For a mouse message of the icon (wParam the icon id, lParam's low word
+    // the message): a right-button release shows the context menu at the
+    // cursor, a double-click posts the default command to the main window.
+    // 0 for another icon or when there is no main window; otherwise 1.
+    virtual LRESULT HandleTrayMessage(WPARAM wParam, LPARAM lParam);
+    // Called with the context menu's pop-up just before it is shown.
+    virtual void PrepareTrayMenu(HMENU popup);
+
+    const NOTIFYICONDATAW& GetNotifyIconData() const { return m_tnd; }
+    const CTrayIconState& GetState() const { return m_state; }
+
+  protected:
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    bool OnMessageTable(const Message& m, LRESULT& result) override;
+
+    NOTIFYICONDATAW m_tnd{};
+    CTrayIconState m_state; // m_bEnabled, m_bHidden, m_bRemoved
+    UINT m_nDefaultMenuItem = 0;
+    bool m_bDefaultMenuItemByPos = true;
+    UINT m_uCreationFlags = 0;
+
+  private:
+    LRESULT OnSettingChange(WPARAM wParam, LPARAM lParam);
+    // Adds the stored record again after the shell may have lost it.
+    void ReAddIcon();
+    void RemoveIcon();
+    LRESULT ShowTrayMenu(HWND target);
+    LRESULT PostDefaultCommand(HWND target);
+
+    static const MessageEntry<CTrayIcon> kMessageTable[];
+};
