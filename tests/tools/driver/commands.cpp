@@ -131,6 +131,43 @@ std::string FindHit(const Args& args, ProcessTable&) {
     return json::Rect(found);
 }
 
+// Watches a process's window with the given text from the moment it exists,
+// sampling its visibility every millisecond, until `ms` milliseconds after it
+// appeared: shows the eye could catch are not missed between two commands.
+std::string WatchVisible(const Args& args, ProcessTable&) {
+    const DWORD pid = static_cast<DWORD>(args.Int(0));
+    const std::wstring& text = args.Text(1);
+    const DWORD span = static_cast<DWORD>(args.Int(2));
+    const DWORD start = GetTickCount();
+    HWND window = nullptr;
+    DWORD found = 0, samples = 0, visibleSamples = 0;
+    long long firstVisible = -1;
+    while (true) {
+        const DWORD now = GetTickCount();
+        if (!window) {
+            for (HWND candidate : AllWindows(pid))
+                if (WindowText(candidate) == text) window = candidate;
+            if (window)
+                found = now;
+            else if (now - start > 30000)
+                break;
+        }
+        if (window) {
+            ++samples;
+            if (IsWindowVisible(window)) {
+                ++visibleSamples;
+                if (firstVisible < 0) firstVisible = now - found;
+            }
+            if (now - found >= span) break;
+        }
+        Sleep(1);
+    }
+    return json::Obj({{"hwnd", json::Handle(window)},
+                      {"samples", json::Num(samples)},
+                      {"visible_samples", json::Num(visibleSamples)},
+                      {"first_visible_ms", json::Num(firstVisible)}});
+}
+
 const std::map<std::wstring, Handler>& Table() {
     static const std::map<std::wstring, Handler> table = {
         {L"ping", [](const Args&, ProcessTable&) { return json::Str(std::string("pong")); }},
@@ -199,6 +236,7 @@ const std::map<std::wstring, Handler>& Table() {
         {L"layered", Layered},
         {L"tray", Tray},
         {L"find_hit", FindHit},
+        {L"watch_visible", WatchVisible},
         {L"acp", [](const Args&, ProcessTable&) { return json::Num(GetACP()); }},
         {L"reg_get", [](const Args& a, ProcessTable&) { return RegistryGet(a.Text(0), a.Text(1)); }},
         {L"reg_values", [](const Args& a, ProcessTable&) { return RegistryValues(a.Text(0)); }},

@@ -52,3 +52,24 @@ def data_file(people, codepage=1252, line_end="\r\n"):
             lines.append("not a record")
             lines.append("9=Too Short;01.01.1990")
     return (line_end.join(lines) + line_end).encode("cp%d" % codepage)
+
+
+MONTHS = ("January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
+          "November", "December")
+
+
+def row_texts(person, today, short):
+    """The list row of a person on a day, worked out with the calendar of the
+    standard library (the people here are never born on 29 February)."""
+    born = person.born
+    if born is None:
+        return (person.name, "-", "-", "-")
+    birthday = born.replace(year=today.year)
+    if birthday < today:
+        birthday = birthday.replace(year=today.year + 1)
+    age = today.year - born.year - (1 if (born.month, born.day) > (today.month, today.day) else 0)
+    if short:
+        date = "%02d.%02d.%d" % (born.day, born.month, born.year)
+    else:
+        date = "%d %s %d" % (born.day, MONTHS[born.month - 1], born.year)
+    return (person.name, date, str((birthday - today).days), str(age))

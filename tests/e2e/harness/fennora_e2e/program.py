@@ -267,8 +267,9 @@ class Program:
         """The program's other dialog windows, each with the texts of its controls."""
         out = []
         for window in self.windows():
-            if window["class"] != "#32770" or window["hwnd"] == self._hwnd or window["text"] == CAPTION:
+            if window["class"] != "#32770":
                 continue
             window["controls"] = self.driver.call("children", window["hwnd"])
-            out.append(window)
+            if not any(c["id"] == IDC_LIST for c in window["controls"]):  # not the main window
+                out.append(window)
         return out
