@@ -1,0 +1,38 @@
+#include "app/fennora_app.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "app/fennora_dlg.h"
+#include "app/startup_switch.h"
+#include "framework/command_ids.h"
+
+// The one application object.
+CFennoraApp theApp;
+
+const MessageEntry<CFennoraApp> CFennoraApp::kMessageTable[] = {
+    MessageEntry<CFennoraApp>::Command(ID_HELP, &CFennoraApp::OnHelp),
+};
+
+bool CFennoraApp::OnMessageTable(const Message& m, LRESULT& result) {
+    return DispatchTable(*this, kMessageTable, m, result) || CWinApp::OnMessageTable(m, result);
+}
+
+BOOL CFennoraApp::InitInstance() {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    ::InitCommonControlsEx(&controls); // without it the dialog fails to open and the program just ends
+
+    CWinApp::InitInstance();
+    // Before the dialog exists: it reads its settings in its constructor.
+    SetRegistryKey(L"Quorvane");
+
+    const std::wstring arguments = m_lpCmdLine;
+    const BOOL startMinimized = HasMinimizedSwitch(std::u16string(arguments.begin(), arguments.end()));
+    {
+        CFennoraDlg dlg(startMinimized);
+        m_pMainWnd = &dlg;
+        dlg.DoModal();
+    }
+    return FALSE;
+}

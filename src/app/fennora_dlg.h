@@ -1,0 +1,75 @@
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "data/item.h"
+#include "framework/controls.h"
+#include "framework/dialog.h"
+#include "framework/image_list.h"
+#include "framework/list_ctrl.h"
+#include "framework/unique_handle.h"
+
+// Message number of the tray icon's mouse callbacks (WM_APP + 1).
+constexpr UINT TRAY_CALLBACK_MESSAGE = 0x8001;
+
+// The program's window: the birthday list, the date-style box, the lead time
+// and the maker's label. Closing or minimising hides it; Enter, Escape and
+// the tray's Exit end it, and with it the program.
+class CFennoraDlg : public CDialog {
+  public:
+    explicit CFennoraDlg(BOOL startMinimized);
+    ~CFennoraDlg() override;
+
+  protected:
+    bool OnMessageTable(const Message& m, LRESULT& result) override;
+    // Saves the window rectangle and the settings while the window still exists.
+    BOOL DestroyWindow() override;
+    bool OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    void DoDataExchange() override;
+    BOOL OnInitDialog() override;
+
+  private:
+    LRESULT OnPaint(WPARAM, LPARAM);
+    LRESULT OnQueryDragIcon(WPARAM, LPARAM);
+    void OnShortDatesClicked();
+    void OnNotifyDaysChanged();
+    void OnNotifyDaysKillFocus();
+    void OnLinkClicked();
+    LRESULT OnSysCommand(WPARAM command, LPARAM lParam);
+    LRESULT OnTrayCallback(WPARAM iconId, LPARAM mouseMessage);
+    void OnTrayOpen();
+    LRESULT OnShowWindow(WPARAM show, LPARAM status);
+    LRESULT OnSize(WPARAM type, LPARAM size);
+    void OnTrayRestore();
+
+    // The data file into m_pItems, then FillList, SortList and CheckReminders.
+    void LoadItems();
+    void FillList();
+    void SortList(uint8_t column, BOOL ascending);
+    // Opens a reminder for everyone due within m_nNotifyDays days.
+    void CheckReminders();
+
+    void SetUpList();
+    // Moves the window to the bottom right of the work area with size w x h;
+    // does nothing when the work area is unknown.
+    void PlaceBottomRight(int w, int h);
+    void RestoreWindowPosition();
+
+    static const MessageEntry<CFennoraDlg> kMessageTable[];
+
+    HICON m_hIcon; // shared icon from LoadIconW: not destroyed
+    CListCtrl m_listCtrl;
+    CImageList m_imageList;
+    UniqueHicon m_hTrayIcon;
+    std::unique_ptr<CItemArray> m_pItems;
+    BOOL m_bStartMinimized;
+    BOOL m_bFirstShow = TRUE;
+    int32_t m_bShortDates = 0;
+    RECT m_rcOriginal{};
+    uint8_t m_nSortColumn = 0;
+    int32_t m_bSortAscending = 0;
+    int16_t m_nNotifyDays = 0;
+    CStatic m_link;
+};

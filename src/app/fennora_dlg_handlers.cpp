@@ -1,0 +1,130 @@
+#include "app/fennora_dlg.h"
+
+#include <shellapi.h>
+
+#include "app/notify_days.h"
+#include "app/resource.h"
+#include "app/sort_rule.h"
+#include "app/tray_stand_in_win32.h"
+#include "app/window_layout.h"
+#include "framework/paint_dc.h"
+#include "framework/resources.h"
+#include "framework/win_app.h"
+
+using Entry = MessageEntry<CFennoraDlg>;
+
+const Entry CFennoraDlg::kMessageTable[] = {
+    Entry::Message(WM_PAINT, &CFennoraDlg::OnPaint),
+    Entry::Message(WM_QUERYDRAGICON, &CFennoraDlg::OnQueryDragIcon),
+    Entry::Control(BN_CLICKED, IDC_SHORT_DATES, &CFennoraDlg::OnShortDatesClicked),
+    Entry::Control(EN_CHANGE, IDC_NOTIFY_DAYS, &CFennoraDlg::OnNotifyDaysChanged),
+    Entry::Control(EN_KILLFOCUS, IDC_NOTIFY_DAYS, &CFennoraDlg::OnNotifyDaysKillFocus),
+    Entry::Control(STN_CLICKED, IDC_LINK, &CFennoraDlg::OnLinkClicked),
+    Entry::Message(WM_SYSCOMMAND, &CFennoraDlg::OnSysCommand),
+    Entry::Message(TRAY_CALLBACK_MESSAGE, &CFennoraDlg::OnTrayCallback),
+    Entry::Command(ID_TRAY_OPEN, &CFennoraDlg::OnTrayOpen),
+    Entry::Message(WM_SHOWWINDOW, &CFennoraDlg::OnShowWindow),
+    Entry::Message(WM_SIZE, &CFennoraDlg::OnSize),
+    Entry::Command(ID_TRAY_RESTORE, &CFennoraDlg::OnTrayRestore),
+};
+
+bool CFennoraDlg::OnMessageTable(const Message& m, LRESULT& result) {
+    return DispatchTable(*this, kMessageTable, m, result) || CDialog::OnMessageTable(m, result);
+}
+
+LRESULT CFennoraDlg::OnPaint(WPARAM, LPARAM) {
+    if (!IsIconic()) return Default();
+    CPaintDC dc(m_hWnd);
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+    const RECT rc = GetClientRect();
+    const int x = (rc.right - rc.left - ::GetSystemMetrics(SM_CXICON) + 1) / 2;
+    const int y = (rc.bottom - rc.top - ::GetSystemMetrics(SM_CYICON) + 1) / 2;
+    ::DrawIcon(dc.GetSafeHdc(), x, y, m_hIcon);
+    return 0;
+}
+
+LRESULT CFennoraDlg::OnQueryDragIcon(WPARAM, LPARAM) {
+    return reinterpret_cast<LRESULT>(m_hIcon);
+}
+
+void CFennoraDlg::OnShortDatesClicked() {
+    m_bShortDates = ::IsDlgButtonChecked(m_hWnd, IDC_SHORT_DATES) == BST_CHECKED ? 1 : 0;
+    FillList();
+    SortList(m_nSortColumn, m_bSortAscending);
+}
+
+void CFennoraDlg::OnNotifyDaysChanged() {
+    const HWND box = GetDlgItem(IDC_NOTIFY_DAYS);
+    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(box)) + 1, L'\0');
+    text.resize(static_cast<size_t>(::GetWindowTextW(box, text.data(), static_cast<int>(text.size()))));
+    m_nNotifyDays = NotifyDaysFromText(std::u16string(text.begin(), text.end()));
+}
+
+void CFennoraDlg::OnNotifyDaysKillFocus() {
+    CheckReminders();
+}
+
+void CFennoraDlg::OnLinkClicked() {
+    // A failure (no program for web pages) is not reported: the click just does nothing.
+    const std::wstring page = LoadStringResource(CWinApp::Current()->m_hInstance, IDS_WEB_PAGE);
+    ::ShellExecuteW(m_hWnd, L"open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+LRESULT CFennoraDlg::OnSysCommand(WPARAM command, LPARAM) {
+    // Compared whole, low bits included, as the commands arrive from the
+    // caption buttons, Alt+F4 and the window menu.
+    if (command == SC_MINIMIZE || command == SC_CLOSE) {
+        AnimateToTray(m_hWnd);
+        return 0;
+    }
+    return Default();
+}
+
+LRESULT CFennoraDlg::OnTrayCallback(WPARAM, LPARAM mouseMessage) {
+    if (LOWORD(mouseMessage) == WM_LBUTTONDOWN) {
+        if (IsWindowVisible())
+            AnimateToTray(m_hWnd);
+        else
+            AnimateFromTray(m_hWnd);
+    }
+    return 0;
+}
+
+void CFennoraDlg::OnTrayOpen() {
+    if (!IsWindowVisible()) AnimateFromTray(m_hWnd);
+}
+
+LRESULT CFennoraDlg::OnShowWindow(WPARAM show, LPARAM) {
+    Default();
+    if (!show) return 0;
+    if (m_bFirstShow && m_bStartMinimized) {
+        AnimateToTray(m_hWnd);
+        m_bFirstShow = FALSE;
+    }
+    // Stays out of sight after AnimateToTray: the window's owner is hidden.
+    SetWindowPos(HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    return 0;
+}
+
+LRESULT CFennoraDlg::OnSize(WPARAM, LPARAM size) {
+    Default();
+    if (!m_listCtrl.GetSafeHwnd()) return 0;
+    for (const layout::ControlPlace& place : layout::ControlPlaces(LOWORD(size), HIWORD(size)))
+        ::MoveWindow(GetDlgItem(place.id), place.x, place.y, place.width, place.height, TRUE);
+    return 0;
+}
+
+void CFennoraDlg::OnTrayRestore() {
+    PlaceBottomRight(m_rcOriginal.right - m_rcOriginal.left, m_rcOriginal.bottom - m_rcOriginal.top);
+}
+
+bool CFennoraDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    // Any header's click counts: the list is the only control with one.
+    const auto* header = reinterpret_cast<const NMHEADERW*>(lParam);
+    if (header->hdr.code == HDN_ITEMCLICKA || header->hdr.code == HDN_ITEMCLICKW) {
+        const int column = header->iItem;
+        SortList(static_cast<uint8_t>(column),
+                 DirectionAfterColumnClick(column, m_nSortColumn, m_bSortAscending));
+    }
+    return CDialog::OnNotify(wParam, lParam, result);
+}
