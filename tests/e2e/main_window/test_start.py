@@ -1,5 +1,6 @@
 """Starting: the "/minimized" switch, and a missing data file."""
 
+from fennora_e2e.fixtures import everyday_people
 from fennora_e2e.image import Pixels, red
 from fennora_e2e.program import CAPTION, ID_APP_EXIT, IDC_LIST
 from fennora_e2e.testcase import FennoraTestCase, main
@@ -37,7 +38,7 @@ class Start(FennoraTestCase):
                                      "visible %d ms after creation" % watched["first_visible_ms"])
                     self.assertFalse(program.info()["visible"])
                     # Loaded all the same.
-                    self.assertEqual(7, len(program.rows()))
+                    self.assertEqual(len(everyday_people(self.today)), len(program.rows()))
                 else:
                     wait_until(lambda: program.info()["visible"], 10, "the window to show")
                 program.post_command(ID_APP_EXIT)

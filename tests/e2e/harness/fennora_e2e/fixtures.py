@@ -26,12 +26,27 @@ def _birthday_in(today, days, year):
     return datetime.date(year, day.month, day.day)
 
 
+def _same_day_pair(today, days):
+    """Two people born on the same day of two months four months apart, the
+    earlier month with the later year: long dates (day and year digits) and
+    short dates (day, month and year digits) sort them the opposite way."""
+    first = today + datetime.timedelta(days=days)
+    if first.day > 28:
+        return None
+    second_month = (first.month + 3) % 12 + 1
+    months = sorted([first.month, second_month])
+    return [
+        Person("Gina Sameday", datetime.date(1994, months[0], first.day), False),
+        Person("Hugo Sameday", datetime.date(1966, months[1], first.day), True),
+    ]
+
+
 def everyday_people(today):
     """People whose birthdays are all further away than the default lead time,
     so that no reminder covers the window. Every column sorts them without
     ties, in both date styles: names differ, years of birth differ (so ages and
     the digit runs of the dates differ), and the distances differ."""
-    return [
+    base = [
         Person("Alice Example", _birthday_in(today, 12, 1985), False, "alice@example.com"),
         Person("bob", _birthday_in(today, 45, 1990), True),
         Person("\u00c9mile Zo\u00eb", _birthday_in(today, 100, 1972), True),
@@ -40,6 +55,27 @@ def everyday_people(today):
         Person("Eve Later", _birthday_in(today, 200, 1960), False, "eve@example.org"),
         Person("frank", _birthday_in(today, 300, 1979), True),
     ]
+    for days in range(20, 80):
+        pair = _same_day_pair(today, days)
+        if pair and _sorts_without_ties(base + pair, today):
+            return base + pair
+    raise AssertionError("no tie-free fixture for %s" % today)
+
+
+def _digit_value(text):
+    digits = "".join(c for c in text if c.isdigit())
+    return int(digits) if digits else 0
+
+
+def _sorts_without_ties(people, today):
+    for short in (False, True):
+        rows = [row_texts(p, today, short) for p in people]
+        if len({r[0].lower() for r in rows}) != len(rows):
+            return False
+        for column in (1, 2, 3):
+            if len({_digit_value(r[column]) for r in rows}) != len(rows):
+                return False
+    return True
 
 
 def data_file(people, codepage=1252, line_end="\r\n"):
