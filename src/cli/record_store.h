@@ -11,7 +11,8 @@
 
 // The records of one run held compactly: names and addresses as UTF-8 in
 // large shared blocks, so that a million records take about the size of the
-// file instead of several allocations each.
+// file instead of several allocations each. The texts come back unchanged as
+// long as they are well-formed UTF-16, as every line decoder gives them.
 class CRecordStore {
   public:
     void Add(const CItem& item);

@@ -1,0 +1,109 @@
+#include "cli/row_order.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "data/list_compare.h"
+#include "data/row_texts.h"
+
+namespace {
+
+// The order a plain stable sort of the row texts under the list's own
+// comparison gives.
+std::vector<size_t> ReferenceOrder(const std::vector<CItem>& items, const Date& today, bool shortDates,
+                                   int column, bool ascending) {
+    std::vector<RowTexts> rows;
+    for (const CItem& item : items)
+        rows.push_back(MakeRowTexts(item, today, shortDates));
+    std::vector<size_t> order(items.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    const intptr_t param = SortParam(SortKindForColumn(column), ascending);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return CompareCellTexts(rows[a].Column(column), rows[b].Column(column), param) < 0;
+    });
+    return order;
+}
+
+TEST(RowOrder, AgreesWithAStableSortOfTheTexts) {
+    std::mt19937 random(2024);
+    // Characters as the decoders give them: a surrogate pair stays whole.
+    const std::vector<std::u16string> letters = {u"a", u"A",      u"b",      u"B",      u"z",
+                                                 u"Z", u" ",      u"_",      u"[",      u"~",
+                                                 u"0", u"\u00e9", u"\u00c9", u"\uFFFD", u"\U0001F600"};
+    auto pick = [&](std::initializer_list<int32_t> values) {
+        return *(values.begin() + random() % values.size());
+    };
+    std::vector<CItem> items;
+    for (int i = 0; i < 400; ++i) {
+        CItem item;
+        const int length = static_cast<int>(random() % 6);
+        for (int k = 0; k < length; ++k)
+            item.m_strName += letters[random() % letters.size()];
+        // Mostly dates of the file's form, some far outside it, so that long
+        // digit strings meet the short ones.
+        if (random() % 5 == 0) {
+            item.m_nDay = pick({0, -9, 99, INT32_MAX, INT32_MIN, 1});
+            item.m_nMonth = pick({0, 13, -1, INT32_MAX, INT32_MIN, 2});
+            item.m_nYear = pick({0, INT32_MAX, INT32_MIN, 9999, -999});
+        } else {
+            item.m_nDay = static_cast<int32_t>(random() % 32);
+            item.m_nMonth = static_cast<int32_t>(random() % 13);
+            item.m_nYear = 1900 + static_cast<int32_t>(random() % 130);
+        }
+        items.push_back(item);
+    }
+    CRecordStore store;
+    for (const CItem& item : items)
+        store.Add(item);
+
+    for (const Date& today : {Date{2024, 6, 10}, Date{2100, 2, 28}, Date{2023, 12, 31}}) {
+        for (bool shortDates : {false, true}) {
+            for (int column : {0, 1, 2, 3, 4}) {
+                for (bool ascending : {true, false}) {
+                    SCOPED_TRACE("column " + std::to_string(column) +
+                                 (ascending ? " ascending" : " descending") +
+                                 (shortDates ? " short" : " long") + " year " + std::to_string(today.year));
+                    EXPECT_EQ(SortRows(store, today, shortDates, column, ascending),
+                              ReferenceOrder(items, today, shortDates, column, ascending));
+                }
+            }
+        }
+    }
+}
+
+TEST(RowOrder, StoreGivesTheRecordsBack) {
+    CRecordStore store;
+    CItem item;
+    item.m_strName = u"\u00c9mile \U0001F600";
+    item.m_strEmail = u"e@x";
+    item.m_nDay = 1;
+    item.m_nMonth = 2;
+    item.m_nYear = 3;
+    item.m_bMale = false;
+    store.Add(item);
+    CItem big;
+    big.m_strName = std::u16string(3000000, u'n'); // larger than a block
+    store.Add(big);
+    store.Add(CItem());
+    ASSERT_EQ(store.Size(), 3u);
+    CItem back;
+    store.Get(0, back);
+    EXPECT_EQ(back.m_strName, item.m_strName);
+    EXPECT_EQ(back.m_strEmail, item.m_strEmail);
+    EXPECT_EQ(back.m_nDay, 1);
+    EXPECT_EQ(back.m_nMonth, 2);
+    EXPECT_EQ(back.m_nYear, 3);
+    EXPECT_FALSE(back.m_bMale);
+    store.Get(1, back);
+    EXPECT_EQ(back.m_strName, big.m_strName);
+    store.Get(2, back);
+    EXPECT_EQ(back.m_strName, u"");
+    EXPECT_EQ(back.m_strEmail, u"");
+    EXPECT_TRUE(back.m_bMale);
+}
+
+} // namespace

@@ -1,0 +1,290 @@
+#include "data/data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/text_codecs.h"
+#include "memory_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Record {
+    int32_t number;
+    std::u16string name;
+    int32_t day, month, year;
+    bool male;
+    std::u16string email;
+    bool operator==(const Record& o) const {
+        return number == o.number && name == o.name && day == o.day && month == o.month && year == o.year &&
+               male == o.male && email == o.email;
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const Record& r) {
+    return os << "{" << r.number << ", " << Utf16ToUtf8(r.name) << ", " << r.day << "." << r.month << "."
+              << r.year << ", male " << r.male << ", " << Utf16ToUtf8(r.email) << "}";
+}
+
+// A literal with its NUL bytes.
+template <size_t N> std::string Raw(const char (&text)[N]) {
+    return std::string(text, N - 1);
+}
+
+Record ToRecord(const CItem& item) {
+    return {item.m_nNumber, item.m_strName, item.m_nDay,    item.m_nMonth,
+            item.m_nYear,   item.m_bMale,   item.m_strEmail};
+}
+
+TEST(ParseDate, FixedCharacterPositions) {
+    struct Case {
+        std::u16string text;
+        int32_t day, month, year;
+    };
+    const Case cases[] = {
+        {u"07.03.1985", 7, 3, 1985},
+        {u"07/03/1985", 7, 3, 1985},
+        {u"07-03-1985", 7, 3, 1985},
+        {u"7.3.1985", 7, 0, 1985}, // month from ".1"
+        {u"07.03.", 7, 3, 0},      // no year
+        {u"07", 7, 0, 7},          // the year is the whole short text
+        {u"7", 7, 0, 7},
+        {u"07.", 7, 0, 7},  // "07." read as a year: 7
+        {u"07.0", 7, 0, 7}, // month from "0", year from "07.0"
+        {u"31.12.99999", 31, 12, 9999},
+        {u"xx.yy.zzzz", 0, 0, 0},
+        {u" 7. 3. 1985", 7, 3, 1985}, // leading blanks are skipped inside each field
+        {u"-1.-2.-999", -1, -2, -999},
+        {u"99.99.9999", 99, 99, 9999},
+        {u"+5.+6.+123", 5, 6, 123},
+        {u"07.03.1985 ", 7, 3, 985}, // the last four characters are "985 "
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf16ToUtf8(c.text));
+        int32_t day = -100, month = -100, year = -100;
+        ParseDate(c.text, day, month, year);
+        EXPECT_EQ(day, c.day);
+        EXPECT_EQ(month, c.month);
+        EXPECT_EQ(year, c.year);
+    }
+}
+
+TEST(ParseDate, EmptyTextLeavesTheValues) {
+    int32_t day = 4, month = 5, year = 6;
+    ParseDate(u"", day, month, year);
+    EXPECT_EQ(day, 4);
+    EXPECT_EQ(month, 5);
+    EXPECT_EQ(year, 6);
+}
+
+TEST(ParseRecordLine, Grammar) {
+    struct Case {
+        const char16_t* line;
+        LineKind kind;
+        Record record; // for records only
+    };
+    const Case cases[] = {
+        {u"3=Anna Example;07.03.1985;0;;", LineKind::Record, {3, u"Anna Example", 7, 3, 1985, false, u""}},
+        {u"1=Bob;11.06.1990;1;bob@example.com;",
+         LineKind::Record,
+         {1, u"Bob", 11, 6, 1990, true, u"bob@example.com"}},
+        {u"5=;;;;", LineKind::Record, {5, u"", 0, 0, 0, false, u""}},
+        {u"x=Name;01.01.2000;1;;", LineKind::Record, {0, u"Name", 1, 1, 2000, true, u""}},
+        {u"  -12=N;01.01.2000;1;;", LineKind::Record, {-12, u"N", 1, 1, 2000, true, u""}},
+        {u"99999999999=N;;1;;", LineKind::Record, {INT32_MAX, u"N", 0, 0, 0, true, u""}},
+        // The last character of the address part is taken as its separator.
+        {u"2=C;01.02.2003;1;c@example.com", LineKind::Record, {2, u"C", 1, 2, 2003, true, u"c@example.co"}},
+        {u"2=C;01.02.2003;1;a;b;c;", LineKind::Record, {2, u"C", 1, 2, 2003, true, u"a;b;c"}},
+        {u"2=C;01.02.2003;1;x", LineKind::Record, {2, u"C", 1, 2, 2003, true, u""}},
+        {u"2=C=D;01.02.2003;1;;", LineKind::Record, {2, u"C=D", 1, 2, 2003, true, u""}},
+        {u"2=Spaced  Name ;01.02.2003;1;;", LineKind::Record, {2, u"Spaced  Name ", 1, 2, 2003, true, u""}},
+        // The gender mark is male only as exactly "1".
+        {u"2=M;01.02.2003;1 ;;", LineKind::Record, {2, u"M", 1, 2, 2003, false, u""}},
+        {u"2=M;01.02.2003; 1;;", LineKind::Record, {2, u"M", 1, 2, 2003, false, u""}},
+        {u"2=M;01.02.2003;11;;", LineKind::Record, {2, u"M", 1, 2, 2003, false, u""}},
+        {u"2=M;01.02.2003;;;", LineKind::Record, {2, u"M", 1, 2, 2003, false, u""}},
+        // A surrogate pair at the end is one character.
+        {u"2=E;;1;x\U0001F600", LineKind::Record, {2, u"E", 0, 0, 0, true, u"x"}},
+        {u"; 3=Anna;07.03.1985;0;;", LineKind::Ignored, {}},
+        {u";", LineKind::Ignored, {}},
+        {u"[Birthdays]", LineKind::Ignored, {}},
+        {u"", LineKind::Ignored, {}},
+        {u"no equals; at; all; here;", LineKind::Ignored, {}},
+        {u"4=Only;two;", LineKind::Ignored, {}},
+        {u"4=a;b;c", LineKind::Ignored, {}},
+        {u" ;4=a;b;c;",
+         LineKind::Record,
+         {0, u"a", 0, 0, 0, false, u""}}, // key " ;4": the comment mark must come first
+        {u"=end", LineKind::EndOfData, {}},
+        {u"=Anna;07.03.1985;0;;", LineKind::EndOfData, {}},
+        {u"=", LineKind::EndOfData, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf16ToUtf8(c.line));
+        CItem item;
+        item.m_nDay = 55; // stale values from an earlier record must not survive
+        item.m_strEmail = u"stale";
+        const LineKind kind = ParseRecordLine(c.line, item);
+        EXPECT_EQ(kind, c.kind);
+        if (kind == LineKind::Record && c.kind == LineKind::Record) {
+            EXPECT_EQ(ToRecord(item), c.record);
+        }
+    }
+}
+
+// A folder of files for one test, removed afterwards.
+class DataFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() /
+                ("fennora-data-test-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::u16string Write(const std::string& name, const std::string& bytes) {
+        const fs::path path = m_dir / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return Path(name);
+    }
+    std::u16string Path(const std::string& name) const { return Utf8ToUtf16((m_dir / name).u8string()); }
+
+    struct Loaded {
+        bool ok;
+        std::vector<Record> records;
+        std::vector<std::u16string> warnings;
+    };
+    Loaded Load(const std::u16string& path) {
+        Loaded loaded;
+        CItemArray items;
+        loaded.ok = LoadDataFile(
+            path,
+            [](std::string_view bytes) {
+                std::u16string text;
+                DecodeWindows1252(bytes, text);
+                return text;
+            },
+            [&loaded](const std::u16string& text) { loaded.warnings.push_back(text); }, items);
+        for (const auto& item : items)
+            loaded.records.push_back(ToRecord(*item));
+        return loaded;
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(DataFileTest, ReadsRecordsInFileOrder) {
+    struct Case {
+        const char* name;
+        std::string content;
+        std::vector<Record> records;
+    };
+    const Record anna{3, u"Anna Example", 7, 3, 1985, false, u""};
+    const Record bob{1, u"Bob", 11, 6, 1990, true, u"bob@example.com"};
+    const Case cases[] = {
+        {"empty file", "", {}},
+        {"section and comments only", "[Birthdays]\r\n; nothing\r\n;1=Anna;07.03.1985;0;;\r\n", {}},
+        {"record without a final line end", "3=Anna Example;07.03.1985;0;;", {anna}},
+        {"records with comments, headers and short lines between",
+         "[Birthdays]\r\n3=Anna Example;07.03.1985;0;;\r\n;x=y;;;\r\nshort=line;\r\n\r\n"
+         "1=Bob;11.06.1990;1;bob@example.com;\r\n",
+         {anna, bob}},
+        {"the same number twice",
+         "3=Anna Example;07.03.1985;0;;\n3=Anna Example;07.03.1985;0;;\n",
+         {anna, anna}},
+        {"an empty key ends reading",
+         "3=Anna Example;07.03.1985;0;;\n=end\n1=Bob;11.06.1990;1;bob@example.com;\n",
+         {anna}},
+        {"an empty key first", "=\n3=Anna Example;07.03.1985;0;;\n", {}},
+        {"windows-1252 name",
+         "7=\xc9mile \x80;01.01.1970;1;;\n",
+         {{7, u"\u00c9mile \u20ac", 1, 1, 1970, true, u""}}},
+        // The line ends at a NUL byte for the loader: the record loses its tail.
+        {"NUL byte inside a record",
+         Raw("3=Anna Example;07.03.1985;0;;\n4=Cut;01.0\0"
+             "1.2000;1;;\n"),
+         {anna}},
+        {"NUL byte after the separators",
+         Raw("4=Kept;01.01.2000;1;\0tail\n"),
+         {{4, u"Kept", 1, 1, 2000, true, u""}}},
+        {"binary bytes around a record",
+         "\x01\x02\xff\xfe=\x7f;;;\n3=Anna Example;07.03.1985;0;;\n\xff\xfe\xfd",
+         {{0, u"\x7f", 0, 0, 0, false, u""}, anna}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Loaded loaded = Load(Write("Fennora.ini", c.content));
+        EXPECT_TRUE(loaded.ok);
+        EXPECT_EQ(loaded.records, c.records);
+        EXPECT_TRUE(loaded.warnings.empty());
+    }
+}
+
+TEST_F(DataFileTest, OverlongRecordLineIsReadAsPieces) {
+    // Both long lines are cut after 2047 bytes; each tail is examined as a
+    // line of its own: ";01.01.2000;1;;" is a comment, "mmmmm=x;;;" a record.
+    const std::string content = "1=" + std::string(2045, 'n') + ";01.01.2000;1;;\r\n" +
+                                "2=" + std::string(2050, 'm') + "=x;;;\r\n" + "3=After;02.02.2002;0;;\r\n";
+    Loaded loaded = Load(Write("Fennora.ini", content));
+    EXPECT_TRUE(loaded.ok);
+    EXPECT_EQ(loaded.warnings,
+              (std::vector<std::u16string>{u"m_pBuffer overflow in line 1 (line length over 2048 chars)",
+                                           u"m_pBuffer overflow in line 3 (line length over 2048 chars)"}));
+    EXPECT_EQ(loaded.records,
+              (std::vector<Record>{{0, u"x", 0, 0, 0, false, u""}, {3, u"After", 2, 2, 2002, false, u""}}));
+}
+
+TEST_F(DataFileTest, MissingOrUnreadableFileFails) {
+    fs::create_directories(m_dir / "folder.ini");
+    for (const char* name : {"missing.ini", "folder.ini"}) {
+        SCOPED_TRACE(name);
+        Loaded loaded = Load(Path(name));
+        EXPECT_FALSE(loaded.ok);
+        EXPECT_TRUE(loaded.records.empty());
+    }
+}
+
+TEST_F(DataFileTest, FileIsNotWritten) {
+    const std::string content = "3=Anna Example;07.03.1985;0;;\n=end\n";
+    const std::u16string path = Write("Fennora.ini", content);
+    const auto before = fs::last_write_time(m_dir / "Fennora.ini");
+    Load(path);
+    std::ifstream in(m_dir / "Fennora.ini", std::ios::binary);
+    const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(after, content);
+    EXPECT_EQ(fs::last_write_time(m_dir / "Fennora.ini"), before);
+}
+
+TEST(ReadDataFile, ReadErrorKeepsTheRecordsBeforeIt) {
+    std::string content;
+    for (int i = 0; i < 100; ++i)
+        content += std::to_string(i) + "=Person " + std::to_string(i) + ";01.01.2000;1;;\r\n";
+    std::vector<int32_t> numbers;
+    const bool ok = ReadDataFile(MemoryOpener({{u"f", content}}, 2048), u"f", DecodeWindows1252, nullptr,
+                                 [&](const CItem& item) { numbers.push_back(item.m_nNumber); });
+    EXPECT_FALSE(ok);
+    ASSERT_FALSE(numbers.empty());
+    // Only complete lines of the first block became records.
+    for (size_t i = 0; i < numbers.size(); ++i)
+        EXPECT_EQ(numbers[i], static_cast<int32_t>(i));
+    EXPECT_LT(numbers.size(), 100u);
+}
+
+TEST(ReadDataFile, ExhaustedMemoryEndsReadingAsAFailure) {
+    int seen = 0;
+    const bool ok = ReadDataFile(MemoryOpener({{u"f", "1=A;;1;;\n2=B;;1;;\n3=C;;1;;\n"}}), u"f",
+                                 DecodeWindows1252, nullptr, [&](const CItem&) {
+                                     if (++seen == 2) throw std::bad_alloc();
+                                 });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(seen, 2);
+}
+
+} // namespace

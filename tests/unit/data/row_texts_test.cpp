@@ -1,0 +1,58 @@
+#include "data/row_texts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CItem Person(const char16_t* name, int day, int month, int year) {
+    CItem item;
+    item.m_strName = name;
+    item.m_nDay = day;
+    item.m_nMonth = month;
+    item.m_nYear = year;
+    return item;
+}
+
+TEST(RowTexts, ColumnsAsTheListShowsThem) {
+    struct Case {
+        CItem item;
+        bool shortDates;
+        RowTexts expected;
+    };
+    const Date today{2024, 3, 5};
+    const Case cases[] = {
+        {Person(u"Anna Example", 7, 3, 1985), false, {u"Anna Example", u"7 March 1985", u"2", u"38"}},
+        {Person(u"Anna Example", 7, 3, 1985), true, {u"Anna Example", u"07.03.1985", u"2", u"38"}},
+        {Person(u"No date", 0, 0, 0), false, {u"No date", u"-", u"-", u"-"}},
+        {Person(u"No month", 7, 0, 1985), true, {u"No month", u"-", u"-", u"-"}},
+        {Person(u"No day", 0, 3, 1985), true, {u"No day", u"-", u"-", u"-"}},
+        {Person(u"No year", 7, 3, 0), true, {u"No year", u"07.03.0", u"2", u"2023"}},
+        {Person(u"", 5, 3, 2000), false, {u"", u"5 March 2000", u"0", u"24"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item.m_strName.begin(), c.item.m_strName.end()));
+        const RowTexts texts = MakeRowTexts(c.item, today, c.shortDates);
+        for (int column = 0; column < 4; ++column)
+            EXPECT_EQ(texts.Column(column), c.expected.Column(column)) << "column " << column;
+    }
+}
+
+TEST(RowTexts, ReusedTextsHoldNothingOfTheRowBefore) {
+    RowTexts texts;
+    MakeRowTexts(Person(u"A long name of someone", 25, 12, 1960), {2024, 6, 10}, false, texts);
+    MakeRowTexts(Person(u"B", 0, 0, 0), {2024, 6, 10}, false, texts);
+    EXPECT_EQ(texts.name, u"B");
+    EXPECT_EQ(texts.birthday, u"-");
+    MakeRowTexts(Person(u"C", 1, 1, 2000), {2024, 6, 10}, true, texts);
+    EXPECT_EQ(texts.birthday, u"01.01.2000");
+    EXPECT_EQ(texts.daysLeft, u"205");
+    EXPECT_EQ(texts.age, u"24");
+}
+
+TEST(RowTexts, ColumnsOutsideTheListAreEmpty) {
+    const RowTexts texts = MakeRowTexts(Person(u"A", 1, 1, 2000), {2024, 6, 10}, true);
+    for (int column : {-1, 4, 255})
+        EXPECT_TRUE(texts.Column(column).empty()) << column;
+}
+
+} // namespace
