@@ -1,0 +1,106 @@
+#include "framework/wnd.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/controls.h"
+#include "framework/window_class.h"
+
+namespace {
+
+class COwnWnd : public CWnd {
+  public:
+    int m_nPostNcDestroy = 0;
+    int m_nSetText = 0;
+
+  protected:
+    bool OnMessageTable(const Message& m, LRESULT& result) override;
+    void PostNcDestroy() override { ++m_nPostNcDestroy; }
+
+  private:
+    // Adds to the standard handling instead of replacing it.
+    LRESULT OnSetText(WPARAM, LPARAM) {
+        ++m_nSetText;
+        return Default();
+    }
+    static const MessageEntry<COwnWnd> kTable[];
+};
+const MessageEntry<COwnWnd> COwnWnd::kTable[] = {
+    MessageEntry<COwnWnd>::Message(WM_SETTEXT, &COwnWnd::OnSetText),
+};
+bool COwnWnd::OnMessageTable(const Message& m, LRESULT& result) {
+    return DispatchTable(*this, kTable, m, result) || CWnd::OnMessageTable(m, result);
+}
+
+bool CreateOwn(COwnWnd& wnd) {
+    return wnd.CreateEx(0, RegisterWindowClass(0), L"start", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr);
+}
+
+TEST(Wnd, OwnWindowIsBoundFromCreationToNcDestroy) {
+    COwnWnd wnd;
+    ASSERT_TRUE(CreateOwn(wnd));
+    const HWND hwnd = wnd.GetSafeHwnd();
+    EXPECT_EQ(CWnd::FromHandlePermanent(hwnd), &wnd);
+    EXPECT_EQ(wnd.GetWindowText(), L"start"); // WM_NCCREATE's default stored the title
+    ::DestroyWindow(hwnd);
+    EXPECT_EQ(wnd.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(wnd.m_nPostNcDestroy, 1);
+    EXPECT_EQ(CWnd::FromHandlePermanent(hwnd), nullptr);
+}
+
+TEST(Wnd, DestructorDestroysAWindowItCreated) {
+    HWND hwnd = nullptr;
+    {
+        COwnWnd wnd;
+        ASSERT_TRUE(CreateOwn(wnd));
+        hwnd = wnd.GetSafeHwnd();
+    }
+    EXPECT_FALSE(::IsWindow(hwnd));
+}
+
+TEST(Wnd, DefaultGivesTheStandardHandling) {
+    COwnWnd wnd;
+    ASSERT_TRUE(CreateOwn(wnd));
+    wnd.SetWindowText(L"Fennora \u00c9mile");
+    EXPECT_EQ(wnd.m_nSetText, 1);
+    EXPECT_EQ(wnd.GetWindowText(), L"Fennora \u00c9mile");
+}
+
+TEST(Wnd, SubclassedWindowGetsItsProcedureBack) {
+    const HWND hwnd = ::CreateWindowExW(0, L"Static", L"label", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                        ::GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(hwnd, nullptr);
+    const LONG_PTR original = ::GetWindowLongPtrW(hwnd, GWLP_WNDPROC);
+    {
+        CStatic label;
+        ASSERT_TRUE(label.SubclassWindow(hwnd));
+        EXPECT_NE(::GetWindowLongPtrW(hwnd, GWLP_WNDPROC), original);
+        EXPECT_EQ(CWnd::FromHandlePermanent(hwnd), &label);
+        EXPECT_EQ(label.GetWindowText(), L"label"); // the old procedure still answers
+        CStatic second;
+        EXPECT_FALSE(second.SubclassWindow(hwnd)); // one object per window
+    }
+    EXPECT_EQ(::GetWindowLongPtrW(hwnd, GWLP_WNDPROC), original);
+    EXPECT_EQ(CWnd::FromHandlePermanent(hwnd), nullptr);
+    ::DestroyWindow(hwnd);
+}
+
+TEST(Wnd, ModifyStyleChangesOnlyTheStyleValue) {
+    COwnWnd wnd;
+    ASSERT_TRUE(CreateOwn(wnd));
+    EXPECT_TRUE(wnd.ModifyStyle(0, WS_BORDER));
+    EXPECT_TRUE(wnd.GetStyle() & WS_BORDER);
+    EXPECT_FALSE(wnd.ModifyStyle(0, WS_BORDER)); // nothing to change
+    EXPECT_TRUE(wnd.ModifyStyle(WS_BORDER, 0));
+    EXPECT_FALSE(wnd.GetStyle() & WS_BORDER);
+}
+
+TEST(WindowClass, EqualAttributesShareOneClass) {
+    const std::wstring a = RegisterWindowClass(0);
+    const std::wstring b = RegisterWindowClass(0);
+    const std::wstring c = RegisterWindowClass(0, ::LoadCursorW(nullptr, IDC_ARROW));
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+}
+
+} // namespace
