@@ -1,0 +1,382 @@
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/win_app.h"
+#include "tray/tray_icon_win32.h"
+#include "win_test_util.h"
+
+extern CWinApp theTestApp;
+
+namespace {
+
+constexpr UINT kOpen = 32771;
+constexpr UINT kRestore = 32774;
+constexpr UINT kExit = 57665;
+
+HICON TestIcon() {
+    return ::LoadIconW(nullptr, IDI_APPLICATION);
+}
+
+// What the shell would do to the icon on its own: forget it.
+bool ShellDropsIcon(const NOTIFYICONDATAW& record) {
+    NOTIFYICONDATAW drop{};
+    drop.cbSize = sizeof drop;
+    drop.hWnd = record.hWnd;
+    drop.uID = record.uID;
+    return ::Shell_NotifyIconW(NIM_DELETE, &drop) != FALSE;
+}
+
+// An icon of the same window and id added behind the tray object's back.
+bool AddForeignIcon(HWND window) {
+    NOTIFYICONDATAW record{};
+    record.cbSize = sizeof record;
+    record.hWnd = window;
+    record.uID = CTrayIcon::kIconId;
+    record.uFlags = NIF_ICON | NIF_TIP;
+    record.hIcon = TestIcon();
+    wcscpy_s(record.szTip, L"someone else");
+    return ::Shell_NotifyIconW(NIM_ADD, &record) != FALSE;
+}
+
+class TrayIconTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(WaitForTrayIcons(0)) << "an icon of an earlier test is still shown";
+        ASSERT_TRUE(m_target.Create(L"target", {300, 200, 700, 500}));
+        theTestApp.m_pMainWnd = &m_target;
+        PumpPending();
+    }
+    void TearDown() override {
+        theTestApp.m_pMainWnd = nullptr;
+        m_target.DestroyWindow();
+    }
+
+    CRecordingWnd m_target;
+};
+
+TEST_F(TrayIconTest, CreateShowsTheIconWithItsRecord) {
+    CTrayIcon tray;
+    const HICON icon = TestIcon();
+    ASSERT_TRUE(tray.CreateTrayIcon(&m_target, icon));
+    EXPECT_TRUE(WaitForTrayIcons(1));
+
+    const NOTIFYICONDATAW& record = tray.GetNotifyIconData();
+    EXPECT_EQ(static_cast<DWORD>(NOTIFYICONDATAW_V3_SIZE), record.cbSize);
+    EXPECT_EQ(m_target.GetSafeHwnd(), record.hWnd);
+    EXPECT_EQ(129u, record.uID);
+    EXPECT_EQ(7u, record.uFlags);
+    EXPECT_EQ(0x8001u, record.uCallbackMessage);
+    EXPECT_EQ(icon, record.hIcon);
+    EXPECT_EQ(std::wstring(L"Fennora"), record.szTip);
+
+    EXPECT_TRUE(tray.GetState().m_bEnabled);
+    EXPECT_FALSE(tray.GetState().m_bHidden);
+    EXPECT_FALSE(tray.GetState().m_bRemoved);
+
+    // The own window: invisible, empty, without parent or owner.
+    const HWND own = tray.GetSafeHwnd();
+    ASSERT_TRUE(::IsWindow(own));
+    EXPECT_FALSE(::IsWindowVisible(own));
+    EXPECT_EQ(static_cast<LONG>(WS_POPUP), ::GetWindowLongW(own, GWL_STYLE) & ~WS_CLIPSIBLINGS);
+    EXPECT_EQ(::GetDesktopWindow(), ::GetAncestor(own, GA_PARENT));
+    EXPECT_EQ(nullptr, ::GetWindow(own, GW_OWNER));
+}
+
+TEST_F(TrayIconTest, DestructionRemovesIconAndOwnWindow) {
+    HWND own = nullptr;
+    {
+        CTrayIcon tray;
+        ASSERT_TRUE(tray.CreateTrayIcon(&m_target, TestIcon()));
+        ASSERT_TRUE(WaitForTrayIcons(1));
+        own = tray.GetSafeHwnd();
+    }
+    EXPECT_TRUE(WaitForTrayIcons(0));
+    EXPECT_FALSE(::IsWindow(own));
+}
+
+TEST_F(TrayIconTest, NoParentWindowMakesTheOwnWindowReceive) {
+    CWnd noWindow;
+    struct Row {
+        const char* name;
+        CWnd* parent;
+    };
+    for (const Row& row : {Row{"no parent", nullptr}, Row{"parent without a window", &noWindow}}) {
+        SCOPED_TRACE(row.name);
+        CTrayIcon tray;
+        ASSERT_TRUE(tray.CreateTrayIcon(row.parent, TestIcon()));
+        ASSERT_EQ(tray.GetSafeHwnd(), tray.GetNotifyIconData().hWnd);
+        ASSERT_TRUE(WaitForTrayIcons(1));
+
+        // The callback message on the own window goes through HandleTrayMessage.
+        const HWND own = tray.GetSafeHwnd();
+        EXPECT_EQ(0, ::SendMessageW(own, TRAY_CALLBACK_MESSAGE, 130, WM_RBUTTONUP));
+        EXPECT_EQ(1, ::SendMessageW(own, TRAY_CALLBACK_MESSAGE, 129, WM_MOUSEMOVE));
+        TakePosted(m_target.GetSafeHwnd());
+        EXPECT_EQ(1, ::SendMessageW(own, TRAY_CALLBACK_MESSAGE, 129, WM_LBUTTONDBLCLK));
+        const std::vector<MSG> commands = OfKind(TakePosted(m_target.GetSafeHwnd()), WM_COMMAND);
+        ASSERT_EQ(1u, commands.size());
+        EXPECT_EQ(kOpen, commands[0].wParam);
+    }
+    EXPECT_TRUE(WaitForTrayIcons(0));
+}
+
+TEST_F(TrayIconTest, NeverAddedIconIsNotDeleted) {
+    ASSERT_TRUE(AddForeignIcon(m_target.GetSafeHwnd()));
+    ASSERT_TRUE(WaitForTrayIcons(1));
+    struct Row {
+        const char* name;
+        bool create;
+    };
+    for (const Row& row :
+         {Row{"never created", false}, Row{"refused: the same icon is already shown", true}}) {
+        SCOPED_TRACE(row.name);
+        {
+            CTrayIcon tray;
+            if (row.create) {
+                EXPECT_FALSE(tray.CreateTrayIcon(&m_target, TestIcon()));
+                EXPECT_TRUE(tray.GetState().m_bHidden);
+                EXPECT_TRUE(tray.GetState().m_bRemoved);
+            }
+        }
+        PumpPending();
+        // The other icon of the same window and id survives: no delete was sent.
+        EXPECT_EQ(1u, TrayIconWindows().size());
+    }
+    NOTIFYICONDATAW foreign{};
+    foreign.hWnd = m_target.GetSafeHwnd();
+    foreign.uID = CTrayIcon::kIconId;
+    ASSERT_TRUE(ShellDropsIcon(foreign));
+}
+
+TEST_F(TrayIconTest, MouseMessagesOtherThanTheMenuAndDoubleClick) {
+    CTrayIcon tray;
+    ASSERT_TRUE(tray.CreateTrayIcon(&m_target, TestIcon()));
+    struct Row {
+        const char* name;
+        bool mainWindow;
+        WPARAM id;
+        LPARAM mouse;
+        LRESULT result;
+        UINT posted; // command posted to the main window, 0 for none
+    };
+    const Row rows[] = {
+        {"double-click posts the default command", true, 129, WM_LBUTTONDBLCLK, 1, kOpen},
+        {"double-click with extra high bits", true, 129, MAKELPARAM(WM_LBUTTONDBLCLK, 0x55), 1, kOpen},
+        {"mouse move", true, 129, WM_MOUSEMOVE, 1, 0},
+        {"left press (the dialog's own business)", true, 129, WM_LBUTTONDOWN, 1, 0},
+        {"left release", true, 129, WM_LBUTTONUP, 1, 0},
+        {"right press", true, 129, WM_RBUTTONDOWN, 1, 0},
+        {"another icon's right release", true, 128, WM_RBUTTONUP, 0, 0},
+        {"another icon's double-click", true, 0, WM_LBUTTONDBLCLK, 0, 0},
+        {"no main window: right release", false, 129, WM_RBUTTONUP, 0, 0},
+        {"no main window: double-click", false, 129, WM_LBUTTONDBLCLK, 0, 0},
+        {"no main window: mouse move", false, 129, WM_MOUSEMOVE, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        theTestApp.m_pMainWnd = row.mainWindow ? &m_target : nullptr;
+        TakePosted(m_target.GetSafeHwnd());
+        EXPECT_EQ(row.result, tray.HandleTrayMessage(row.id, row.mouse));
+        const std::vector<MSG> commands = OfKind(TakePosted(m_target.GetSafeHwnd()), WM_COMMAND);
+        if (row.posted == 0) {
+            EXPECT_TRUE(commands.empty());
+        } else {
+            ASSERT_EQ(1u, commands.size());
+            EXPECT_EQ(row.posted, commands[0].wParam);
+            EXPECT_EQ(0, commands[0].lParam);
+            EXPECT_EQ(m_target.GetSafeHwnd(), ::GetForegroundWindow());
+        }
+    }
+}
+
+// Records the menu as it is about to be shown.
+class CMenuSpy : public CTrayIcon {
+  public:
+    void PrepareTrayMenu(HMENU popup) override {
+        m_items.clear();
+        for (int i = 0; i < ::GetMenuItemCount(popup); ++i)
+            m_items.push_back(::GetMenuItemID(popup, i));
+        m_default = ::GetMenuDefaultItem(popup, FALSE, 0);
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_STATE;
+        ::GetMenuItemInfoW(popup, 0, TRUE, &info);
+        m_firstIsDefault = (info.fState & MFS_DEFAULT) != 0;
+    }
+    std::vector<UINT> m_items;
+    UINT m_default = 0;
+    bool m_firstIsDefault = false;
+};
+
+// What happens while the menu is open, run from a timer of the menu's loop.
+struct MenuVisit {
+    HWND menuWindow = nullptr;
+    RECT menuRect{};
+    HWND foreground = nullptr;
+    std::vector<WORD> keys; // pressed once the menu is seen; none: the menu is ended
+};
+MenuVisit* s_visit = nullptr;
+
+HWND FindOpenMenu() {
+    HWND found = nullptr;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM out) {
+            wchar_t name[16] = {};
+            ::GetClassNameW(window, name, 16);
+            if (std::wstring(name) == L"#32768" && ::IsWindowVisible(window)) {
+                *reinterpret_cast<HWND*>(out) = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+void CALLBACK WhileMenuOpen(HWND, UINT, UINT_PTR timer, DWORD) {
+    const HWND menu = FindOpenMenu();
+    if (!menu) return; // not drawn yet: the timer comes again
+    ::KillTimer(nullptr, timer);
+    s_visit->menuWindow = menu;
+    ::GetWindowRect(menu, &s_visit->menuRect);
+    s_visit->foreground = ::GetForegroundWindow();
+    if (s_visit->keys.empty()) {
+        ::EndMenu();
+        return;
+    }
+    std::vector<INPUT> inputs;
+    for (WORD key : s_visit->keys) {
+        INPUT down{};
+        down.type = INPUT_KEYBOARD;
+        down.ki.wVk = key;
+        INPUT up = down;
+        up.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(down);
+        inputs.push_back(up);
+    }
+    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+TEST_F(TrayIconTest, RightReleaseShowsTheMenuAtTheCursor) {
+    CMenuSpy tray;
+    ASSERT_TRUE(tray.CreateTrayIcon(&m_target, TestIcon()));
+    struct Row {
+        const char* name;
+        std::vector<WORD> keys;
+        UINT command; // 0: none
+    };
+    const Row rows[] = {
+        {"closed without a choice", {}, 0},
+        {"Escape", {VK_ESCAPE}, 0},
+        {"first item", {VK_DOWN, VK_RETURN}, kOpen},
+        {"past the separator", {VK_DOWN, VK_DOWN, VK_RETURN}, kRestore},
+        {"last item", {VK_UP, VK_RETURN}, kExit},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const POINT cursor{500 + static_cast<LONG>(&row - rows) * 10, 300};
+        ASSERT_TRUE(::SetCursorPos(cursor.x, cursor.y));
+        TakePosted(m_target.GetSafeHwnd());
+
+        MenuVisit visit;
+        visit.keys = row.keys;
+        s_visit = &visit;
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &WhileMenuOpen);
+        ASSERT_NE(0u, timer);
+        // Returns when the menu has closed.
+        EXPECT_EQ(1, tray.HandleTrayMessage(129, WM_RBUTTONUP));
+        ::KillTimer(nullptr, timer);
+        s_visit = nullptr;
+
+        ASSERT_NE(nullptr, visit.menuWindow) << "no menu was seen";
+        EXPECT_EQ(cursor.x, visit.menuRect.left);
+        EXPECT_EQ(cursor.y, visit.menuRect.top);
+        EXPECT_EQ(m_target.GetSafeHwnd(), visit.foreground);
+        EXPECT_EQ((std::vector<UINT>{kOpen, 0, kRestore, 0, kExit}), tray.m_items);
+        EXPECT_EQ(kOpen, tray.m_default);
+        EXPECT_TRUE(tray.m_firstIsDefault);
+        EXPECT_FALSE(::IsWindowVisible(visit.menuWindow) && FindOpenMenu() == visit.menuWindow);
+
+        const std::vector<MSG> posted = TakePosted(m_target.GetSafeHwnd());
+        // The menu's command, if any, comes before the WM_NULL posted after the menu closed.
+        ASSERT_FALSE(posted.empty());
+        EXPECT_EQ(static_cast<UINT>(WM_NULL), posted.back().message);
+        EXPECT_EQ(0u, posted.back().wParam);
+        EXPECT_EQ(0, posted.back().lParam);
+        EXPECT_EQ(1u, OfKind(posted, WM_NULL).size());
+        const std::vector<MSG> commands = OfKind(posted, WM_COMMAND);
+        if (row.command == 0) {
+            EXPECT_TRUE(commands.empty());
+        } else {
+            ASSERT_EQ(1u, commands.size());
+            EXPECT_EQ(row.command, LOWORD(commands[0].wParam));
+        }
+    }
+}
+
+// The icon's way back after the shell lost it, or after a change that might
+// have made it lose it.
+TEST_F(TrayIconTest, PutBackAfterTheTaskbarIsRecreated) {
+    const UINT taskbarCreated = TaskbarCreatedMessage();
+    ASSERT_NE(0u, taskbarCreated);
+    ASSERT_EQ(::RegisterWindowMessageW(L"TaskbarCreated"), taskbarCreated);
+
+    enum Event { Lose, Created, BroadcastCreated, WorkArea, OtherSetting };
+    struct Row {
+        const char* name;
+        std::vector<Event> events;
+        size_t icons;
+    };
+    const Row rows[] = {
+        {"lost, then the taskbar is re-created", {Lose, Created}, 1},
+        {"the same through a real broadcast", {Lose, BroadcastCreated}, 1},
+        {"re-created while still shown: no second icon", {Created}, 1},
+        {"lost, then the work area changes", {Lose, WorkArea}, 1},
+        {"lost, another setting changes: stays away", {Lose, OtherSetting}, 0},
+        {"a work-area change while shown does not stop later re-adds", {WorkArea, Lose, Created}, 1},
+        {"twice in a row", {Lose, Created, Lose, Created}, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CTrayIcon tray;
+        const HICON icon = TestIcon();
+        ASSERT_TRUE(tray.CreateTrayIcon(&m_target, icon));
+        ASSERT_TRUE(WaitForTrayIcons(1));
+        const HWND own = tray.GetSafeHwnd();
+        for (Event event : row.events) {
+            switch (event) {
+            case Lose:
+                ASSERT_TRUE(ShellDropsIcon(tray.GetNotifyIconData()));
+                ASSERT_TRUE(WaitForTrayIcons(0));
+                break;
+            case Created:
+                EXPECT_EQ(0, ::SendMessageW(own, taskbarCreated, 0, 0));
+                break;
+            case BroadcastCreated:
+                ::SendMessageTimeoutW(HWND_BROADCAST, taskbarCreated, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+                break;
+            case WorkArea:
+                ::SendMessageW(own, WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
+                break;
+            case OtherSetting:
+                ::SendMessageW(own, WM_SETTINGCHANGE, SPI_SETDESKWALLPAPER, 0);
+                break;
+            }
+        }
+        EXPECT_TRUE(WaitForTrayIcons(row.icons));
+        // The record is the one of creation: same image, tooltip and flags.
+        EXPECT_EQ(icon, tray.GetNotifyIconData().hIcon);
+        EXPECT_EQ(std::wstring(L"Fennora"), tray.GetNotifyIconData().szTip);
+        EXPECT_EQ(7u, tray.GetNotifyIconData().uFlags);
+    }
+    EXPECT_TRUE(WaitForTrayIcons(0));
+}
+
+} // namespace
