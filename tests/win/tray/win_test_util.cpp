@@ -49,21 +49,28 @@ std::vector<HWND> ThreadWindows() {
     return windows;
 }
 
-bool CRecordingWnd::Create(const wchar_t* title, RECT rc) {
+bool CRecordingWnd::Create(const wchar_t* title, RECT rc, int background) {
     const std::wstring windowClass =
         RegisterWindowClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursorW(nullptr, IDC_ARROW),
-                            reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+                            reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(background) + 1));
     return CreateEx(WS_EX_TOOLWINDOW | WS_EX_APPWINDOW, windowClass, title,
                     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE, rc.left, rc.top,
                     rc.right - rc.left, rc.bottom - rc.top, nullptr, nullptr);
 }
 
 size_t CRecordingWnd::Count(UINT msg) const {
-    return static_cast<size_t>(std::count(m_messages.begin(), m_messages.end(), msg));
+    return Received(msg).size();
+}
+
+std::vector<Message> CRecordingWnd::Received(UINT msg) const {
+    std::vector<Message> kind;
+    std::copy_if(m_messages.begin(), m_messages.end(), std::back_inserter(kind),
+                 [msg](const Message& m) { return m.msg == msg; });
+    return kind;
 }
 
 LRESULT CRecordingWnd::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
-    m_messages.push_back(msg);
+    m_messages.push_back({msg, wParam, lParam});
     return CWnd::WindowProc(msg, wParam, lParam);
 }
 

@@ -25,16 +25,19 @@ std::vector<HWND> ThreadWindows();
 class CRecordingWnd : public CWnd {
   public:
     // A visible top-level window like the program's dialog: caption, sizing
-    // frame, small caption and a taskbar button of its own.
-    bool Create(const wchar_t* title, RECT rc);
+    // frame, small caption and a taskbar button of its own; its client area
+    // is filled with the system colour `background`.
+    bool Create(const wchar_t* title, RECT rc, int background = COLOR_BTNFACE);
     size_t Count(UINT msg) const;
+    // The messages of one kind, in the order they came.
+    std::vector<Message> Received(UINT msg) const;
     void Clear() { m_messages.clear(); }
 
   protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
   private:
-    std::vector<UINT> m_messages;
+    std::vector<Message> m_messages;
 };
 
 // Every message posted to a window and still waiting, taken off the queue.
