@@ -3,7 +3,7 @@ typed by the user."""
 
 from fennora_e2e.cli import cli_rows
 from fennora_e2e.layout import CONTROL_NAMES, client_rects, client_size, resized_rects
-from fennora_e2e.looks import check_texts_drawn_in_full
+from fennora_e2e.looks import check_texts_as_with_room, check_texts_with_room
 from fennora_e2e.program import IDC_NOTIFY_DAYS, IDC_SHORT_DATES, Setting, dword, rect_bytes
 from fennora_e2e.testcase import FennoraTestCase, main
 from fennora_e2e.waiting import wait_until
@@ -13,6 +13,12 @@ class StoredSettings(FennoraTestCase):
 
     def test_saved_rectangle_is_restored_and_the_controls_follow_its_size(self):
         installation = self.install()
+        # The texts as drawn with room to spare, at the template's places.
+        program = self.start(installation)
+        with_room = check_texts_with_room(self, program, self.screenshot("template_places"))
+        program.keys("Escape")
+        self.assertEndsNormally(program)
+
         saved = (100, 80, 100 + 640, 80 + 460)  # another size than the template's
         self.settings.write("WindowPosition", "REG_BINARY", rect_bytes(*saved))
         program = self.start(installation)
@@ -23,7 +29,7 @@ class StoredSettings(FennoraTestCase):
         actual = client_rects(program)
         for control, rect in expected.items():
             self.assertEqual(rect, actual[control], CONTROL_NAMES[control])
-        check_texts_drawn_in_full(self, program, self.screenshot("restored_rectangle"))
+        check_texts_as_with_room(self, program, self.screenshot("restored_rectangle"), with_room)
 
         program.keys("Escape")
         self.assertEndsNormally(program)

@@ -12,6 +12,7 @@ import select
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -19,6 +20,9 @@ from .driver import Driver
 from .waiting import wait_until
 
 SCREEN = (1280, 800)
+# Wine's own fonts (Debian's fonts-wine): Tahoma for the dialogs, Marlett for
+# the caption buttons. This Wine does not find them where they are installed.
+WINE_FONTS = "/usr/share/wine/fonts"
 _LIVE_SESSIONS = []
 
 
@@ -119,6 +123,19 @@ class Session:
     def _copy_prefix(self):
         subprocess.run(["cp", "-a", _template_prefix(), self.prefix], check=True)
         os.makedirs(os.path.join(self.root, "home"), exist_ok=True)
+        self._add_wine_fonts()
+
+    def _add_wine_fonts(self):
+        if not os.path.isfile(os.path.join(WINE_FONTS, "tahoma.ttf")):
+            sys.stderr.write("warning: %s/tahoma.ttf is missing (package fonts-wine): "
+                             "dialogs are drawn with a wider substitute font\n" % WINE_FONTS)
+            return
+        fonts = os.path.join(self.prefix, "drive_c", "windows", "Fonts")
+        os.makedirs(fonts, exist_ok=True)
+        present = {name.lower() for name in os.listdir(fonts)}
+        for name in os.listdir(WINE_FONTS):
+            if name.lower().endswith(".ttf") and name.lower() not in present:
+                shutil.copyfile(os.path.join(WINE_FONTS, name), os.path.join(fonts, name))
 
     def env(self):
         env = dict(os.environ)
