@@ -1,0 +1,254 @@
+// The Windows side of the data file: its place next to the program, the
+// deny-write sharing, the thread's code page, and the console program.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <utility>
+
+#include "data/byte_file_win32.h"
+#include "data/data_file.h"
+#include "data/data_file_win32.h"
+
+namespace {
+
+class CHandle {
+  public:
+    explicit CHandle(HANDLE h = INVALID_HANDLE_VALUE) : m_h(h) {}
+    CHandle(const CHandle&) = delete;
+    CHandle& operator=(const CHandle&) = delete;
+    ~CHandle() {
+        if (Valid()) CloseHandle(m_h);
+    }
+    bool Valid() const { return m_h != INVALID_HANDLE_VALUE && m_h != nullptr; }
+    HANDLE Get() const { return m_h; }
+
+  private:
+    HANDLE m_h;
+};
+
+std::wstring ProgramFolder() {
+    wchar_t path[MAX_PATH * 4];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH * 4);
+    std::wstring folder(path, length);
+    return folder.substr(0, folder.find_last_of(L'\\') + 1);
+}
+
+void WriteBytes(const std::wstring& path, const std::string& bytes) {
+    CHandle file(
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(file.Valid());
+    DWORD written = 0;
+    ASSERT_TRUE(WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
+    ASSERT_EQ(written, bytes.size());
+}
+
+std::string ReadBytes(const std::wstring& path) {
+    std::ifstream in(path.c_str(), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::u16string U16(const std::wstring& text) {
+    return std::u16string(text.begin(), text.end());
+}
+
+// Keeps a thread locale for the length of a test.
+class CThreadLocale {
+  public:
+    explicit CThreadLocale(LCID locale) : m_saved(GetThreadLocale()) {
+        m_ok = SetThreadLocale(locale) != FALSE;
+    }
+    ~CThreadLocale() { SetThreadLocale(m_saved); }
+    bool Ok() const { return m_ok; }
+
+  private:
+    LCID m_saved;
+    bool m_ok;
+};
+
+class DataFileWin32 : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        DeleteFileW(m_path.c_str());
+        RemoveDirectoryW(m_path.c_str());
+    }
+    const std::wstring m_path = ProgramFolder() + L"Fennora.ini";
+};
+
+TEST_F(DataFileWin32, PathIsNextToTheProgram) {
+    const std::wstring path = DataFilePath();
+    EXPECT_EQ(path, m_path);
+    wchar_t self[MAX_PATH * 4];
+    const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH * 4);
+    const std::wstring exe(self, length);
+    EXPECT_EQ(path.substr(0, path.size() - 11) + exe.substr(exe.find_last_of(L'\\') + 1), exe);
+}
+
+TEST_F(DataFileWin32, LinesInTheThreadsCodePage) {
+    WriteBytes(m_path, "1=\xc9mile;10.06.1990;1;e@example.com;\r\n2=\x80uro;;0;;\r\n");
+    struct Case {
+        LCID locale;
+        const char16_t* first;
+        const char16_t* second;
+    };
+    const Case cases[] = {
+        {MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT), u"\u00c9mile",
+         u"\u20acuro"}, // 1252
+        {MAKELCID(MAKELANGID(LANG_RUSSIAN, SUBLANG_DEFAULT), SORT_DEFAULT), u"\u0419mile",
+         u"\u0402uro"}, // 1251
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        CThreadLocale locale(c.locale);
+        ASSERT_TRUE(locale.Ok());
+        CItemArray items;
+        ASSERT_TRUE(LoadDataFileNextToProgram(items));
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_EQ(items[0]->m_strName, c.first);
+        EXPECT_EQ(items[0]->m_nDay, 10);
+        EXPECT_EQ(items[0]->m_strEmail, u"e@example.com");
+        EXPECT_EQ(items[1]->m_strName, c.second);
+    }
+}
+
+TEST_F(DataFileWin32, MissingFileOrFolderFails) {
+    CItemArray items;
+    EXPECT_FALSE(LoadDataFileNextToProgram(items));
+    EXPECT_TRUE(items.empty());
+    ASSERT_TRUE(CreateDirectoryW(m_path.c_str(), nullptr));
+    EXPECT_FALSE(LoadDataFileNextToProgram(items));
+    EXPECT_TRUE(items.empty());
+    EXPECT_EQ(OpenSharedReadFile(U16(m_path)), nullptr);
+}
+
+TEST_F(DataFileWin32, ReaderRefusesWritersButNotReaders) {
+    const std::string content = "1=A;01.01.2000;1;;\r\n";
+    WriteBytes(m_path, content);
+    {
+        auto reader = OpenSharedReadFile(U16(m_path));
+        ASSERT_NE(reader, nullptr);
+        CHandle writer(CreateFileW(m_path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        EXPECT_FALSE(writer.Valid());
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+        CHandle other(CreateFileW(m_path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+        EXPECT_TRUE(other.Valid());
+        char buffer[64];
+        EXPECT_EQ(reader->Read(buffer, sizeof buffer), static_cast<int>(content.size()));
+        EXPECT_EQ(std::string(buffer, content.size()), content);
+    }
+    // Released: writers may open it again.
+    CHandle writer(CreateFileW(m_path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
+    EXPECT_TRUE(writer.Valid());
+    // While someone writes, the file cannot be opened deny-write.
+    EXPECT_EQ(OpenSharedReadFile(U16(m_path)), nullptr);
+    CItemArray items;
+    EXPECT_FALSE(LoadDataFileNextToProgram(items));
+}
+
+TEST_F(DataFileWin32, FileIsLeftAsItWas) {
+    const std::string content = "1=A;01.01.2000;1;;\r\n=end\r\n2=B;;;;\r\n";
+    WriteBytes(m_path, content);
+    CItemArray items;
+    EXPECT_TRUE(LoadDataFileNextToProgram(items));
+    EXPECT_EQ(items.size(), 1u);
+    EXPECT_EQ(ReadBytes(m_path), content);
+}
+
+// The console program, copied into cli\ beside this test.
+class FennoraCli : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        for (const wchar_t* name : {L"Fennora.ini", L"out.txt", L"err.txt"})
+            DeleteFileW((m_folder + name).c_str());
+    }
+
+    struct Result {
+        DWORD status = 0;
+        std::string out, err;
+    };
+    Result Run(const std::wstring& args) {
+        Result result;
+        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+        const std::wstring outPath = m_folder + L"out.txt", errPath = m_folder + L"err.txt";
+        {
+            CHandle out(CreateFileW(outPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+            CHandle err(CreateFileW(errPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+            EXPECT_TRUE(out.Valid() && err.Valid());
+            STARTUPINFOW startup{};
+            startup.cb = sizeof startup;
+            startup.dwFlags = STARTF_USESTDHANDLES;
+            startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+            startup.hStdOutput = out.Get();
+            startup.hStdError = err.Get();
+            std::wstring command = L"\"" + m_folder + L"fennora-cli.exe\" " + args;
+            PROCESS_INFORMATION process{};
+            if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, m_folder.c_str(),
+                                &startup, &process)) {
+                ADD_FAILURE() << "fennora-cli.exe does not start: " << GetLastError();
+                return result;
+            }
+            CHandle processHandle(process.hProcess), threadHandle(process.hThread);
+            EXPECT_EQ(WaitForSingleObject(process.hProcess, 60000), WAIT_OBJECT_0);
+            GetExitCodeProcess(process.hProcess, &result.status);
+        }
+        result.out = ReadBytes(outPath);
+        result.err = ReadBytes(errPath);
+        return result;
+    }
+
+    const std::wstring m_folder = ProgramFolder() + L"cli\\";
+};
+
+std::string Utf8OfAnsiByte(char byte) {
+    // The child converts with its thread's code page, which starts as the
+    // ANSI code page of the user's locale.
+    wchar_t codePage[8] = {};
+    GetLocaleInfoW(GetUserDefaultLCID(), LOCALE_IDEFAULTANSICODEPAGE, codePage, 8);
+    wchar_t wide[2] = {};
+    MultiByteToWideChar(static_cast<UINT>(_wtoi(codePage)), 0, &byte, 1, wide, 2);
+    char utf8[8] = {};
+    const int length = WideCharToMultiByte(CP_UTF8, 0, wide, 1, utf8, sizeof utf8, nullptr, nullptr);
+    return std::string(utf8, static_cast<size_t>(length));
+}
+
+TEST_F(FennoraCli, ListsTheFileNextToItselfInUtf8) {
+    WriteBytes(m_folder + L"Fennora.ini",
+               "1=\xc9mile;10.06.1990;1;e@example.com;\r\n2=Anna;07.03.1985;0;;\r\n");
+    Result r = Run(L"--today 2024-06-10 list");
+    EXPECT_EQ(r.status, 0u);
+    EXPECT_EQ(r.out, Utf8OfAnsiByte('\xc9') + "mile\t10 June 1990\t0\t34\nAnna\t7 March 1985\t270\t39\n");
+    EXPECT_EQ(r.err, "");
+
+    r = Run(L"--today 2024-06-10 --encoding windows-1252 --short due");
+    EXPECT_EQ(r.status, 0u);
+    EXPECT_EQ(r.out, "\xc3\x89mile has birthday!\nHe's 34.\nDate of birth: 10.06.1990\ne@example.com\n");
+}
+
+TEST_F(FennoraCli, MissingFileAndUsageErrors) {
+    Result r = Run(L"list");
+    EXPECT_EQ(r.status, 1u);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "Ini-file missing or incorrectly formatted.\n");
+
+    r = Run(L"--days");
+    EXPECT_EQ(r.status, 2u);
+    EXPECT_NE(r.err.find("usage: fennora-cli"), std::string::npos);
+}
+
+TEST_F(FennoraCli, FileOptionTakesWindowsPaths) {
+    const std::wstring other = m_folder + L"\u00c9t\u00e9.ini";
+    WriteBytes(other, "1=B;01.01.2000;1;;");
+    Result r = Run(L"--today 2024-06-10 --file \"" + other + L"\" list");
+    DeleteFileW(other.c_str());
+    EXPECT_EQ(r.status, 0u);
+    EXPECT_EQ(r.out, "B\t1 January 2000\t205\t24\n");
+}
+
+} // namespace
