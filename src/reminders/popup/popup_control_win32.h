@@ -1,0 +1,68 @@
+#pragma once
+#include <windows.h>
+
+#include "framework/wnd.h"
+#include "reminders/popup/gdi_canvas_win32.h"
+#include "reminders/popup/popup_core.h"
+#include "reminders/popup/popup_resources_win32.h"
+
+// A small borderless, top-most notification window in the bottom-right
+// corner of the work area. It reports every change of state and every click
+// on an item to its owner with WM_POPUP_NOTIFY (wParam PN_STATE_CHANGED with
+// this popup, or PN_ITEM_CLICKED with the CPopupItem, as lParam). The owner
+// may delete the popup while it handles the report that it is closed.
+class CPopupControl : private PopupHost, public CWnd, public CPopupCore {
+  public:
+    // `resources` must outlive the popup.
+    explicit CPopupControl(const CPopupResources& resources);
+    // Dismisses a popup whose window still exists: the owner hears of it
+    // only while its own window exists.
+    ~CPopupControl() override;
+
+    // Creates the window and starts expanding; false if the window cannot
+    // be made or the popup is not closed.
+    bool Open(HWND owner);
+    bool Open(CWnd* owner) { return Open(owner ? owner->GetSafeHwnd() : nullptr); }
+
+    // The popup a WM_POPUP_NOTIFY's lParam names for PN_STATE_CHANGED.
+    static CPopupControl* FromNotifyParam(LPARAM param) { return reinterpret_cast<CPopupControl*>(param); }
+
+    using SetLayeredWindowAttributesFn = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
+    SetLayeredWindowAttributesFn m_pfnSetLayeredWindowAttributes = nullptr;
+    HWND m_hOwner = nullptr;
+
+  protected:
+    virtual bool CreatePopupWindow(HWND owner);
+    bool OnMessageTable(const Message& m, LRESULT& result) override;
+
+  private:
+    // What the popup's logic asks of the window.
+    bool HasWindow() const override { return m_hWnd != nullptr; }
+    bool DestroyPopupWindow() override { return CWnd::DestroyWindow() != FALSE; }
+    void StartTimer(unsigned id, unsigned period) override { SetTimer(id, period); }
+    void StopTimer(unsigned id) override { KillTimer(id); }
+    void MoveWindowTo(const PopupRect& rect) override;
+    void InvalidateWindow() override;
+    void UpdateWindowNow() override { UpdateWindow(); }
+    bool SetWindowAlpha(int alpha) override;
+    bool ClientContains(PopupPoint point) const override;
+    void TrackMouseLeave() override;
+    void CaptureMouse() override { ::SetCapture(m_hWnd); }
+    void ReleaseMouse() override { ::ReleaseCapture(); }
+    void NotifyOwner(unsigned code, CPopupItem* item) override;
+
+    LRESULT OnMsgMouseActivate(WPARAM, LPARAM) { return MA_NOACTIVATE; }
+    LRESULT OnMsgEraseBkgnd(WPARAM, LPARAM) { return TRUE; }
+    LRESULT OnMsgPaint(WPARAM, LPARAM);
+    LRESULT OnMsgMouseMove(WPARAM, LPARAM);
+    LRESULT OnMsgMouseLeave(WPARAM, LPARAM);
+    LRESULT OnMsgLButtonDown(WPARAM, LPARAM);
+    LRESULT OnMsgLButtonUp(WPARAM, LPARAM);
+    LRESULT OnMsgCaptureChanged(WPARAM, LPARAM);
+    LRESULT OnMsgTimer(WPARAM, LPARAM);
+
+    static const MessageEntry<CPopupControl> kMessageTable[];
+
+    const CPopupResources& m_resources;
+    PopupFontCache m_fonts;
+};

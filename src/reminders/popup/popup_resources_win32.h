@@ -1,0 +1,35 @@
+#pragma once
+#include <windows.h>
+
+#include <memory>
+
+#include "reminders/popup/color_manager.h"
+#include "reminders/popup/draw_helpers_win32.h"
+#include "reminders/popup/paint_manager.h"
+
+// Reads what the colour set depends on: system colours, colour depth of the
+// screen and the visual style (uxtheme.dll looked up at run time).
+ColorSystemState ReadColorSystemState();
+
+// The icon-title font of the system settings.
+PopupFont ReadIconTitleFont();
+
+// What all popups of the program share: the colour set and the drawing
+// helpers, each made the first time it is asked for and then kept, so that
+// every popup sees the colours of that moment. The owner keeps it alive
+// longer than any popup.
+class CPopupResources : public PopupPaintSource {
+  public:
+    CPopupResources() = default;
+    // Colours from the given state instead of the system's.
+    explicit CPopupResources(const ColorSystemState& fixed)
+        : m_pColors(std::make_unique<CColorManager>(fixed)) {}
+
+    const CColorManager& Colors() const override;
+    PopupFont IconTitleFont() const override { return ReadIconTitleFont(); }
+    const CDrawHelpers& DrawHelpers() const;
+
+  private:
+    mutable std::unique_ptr<CColorManager> m_pColors;
+    mutable std::unique_ptr<CDrawHelpers> m_pDrawHelpers;
+};
