@@ -40,7 +40,9 @@ class Start(FennoraTestCase):
                     # Loaded all the same.
                     self.assertEqual(len(everyday_people(self.today)), len(program.rows()))
                 else:
-                    wait_until(lambda: program.info()["visible"], 10, "the window to show")
+                    # The same watch sees a window that does show.
+                    self.assertGreater(watched["visible_samples"], 0)
+                    self.assertTrue(program.info()["visible"])
                 program.post_command(ID_APP_EXIT)
                 self.assertEndsNormally(program)
                 self.assertIn("SortColumn", self.settings.read(), "an orderly end, settings stored")

@@ -155,6 +155,7 @@ class Program:
         self.installation = installation
         self.pid = self.driver.call("spawn", installation.exe, args, directory, 1 if watch_shows else 0)
         self._hwnd = None
+        self._header_side = 1
 
     # process
     def exit_code(self):
@@ -247,8 +248,12 @@ class Program:
         self.click((left + right) // 2, (top + bottom) // 2, button)
 
     def click_header(self, column):
+        """One click on a column header. Successive clicks land 24 pixels
+        apart, so that two of them never make a double-click."""
         self.bring_to_front()
-        self.click_center(self.columns()[column]["rect"])
+        left, top, right, bottom = self.columns()[column]["rect"]
+        self._header_side = -self._header_side
+        self.click((left + right) // 2 + 12 * self._header_side, (top + bottom) // 2)
 
     def click_control(self, control_id):
         self.bring_to_front()

@@ -1,0 +1,188 @@
+"""The program's icon in the notification area: its tooltip and image, its
+menu with "Open" in bold and what each item does, the left press that hides
+and shows the window, the double-click, and the icon's return after the
+shell re-creates its taskbar."""
+
+from fennora_e2e.image import Pixels, dark
+from fennora_e2e.program import SETTING_NAMES, rect_bytes
+from fennora_e2e.testcase import FennoraTestCase, main
+from fennora_e2e.waiting import wait_until
+
+from tray_user import EXIT, OPEN, RESTORE, SPI_SETWORKAREA, WM_SETTINGCHANGE, HWND_BROADCAST, Tray
+
+
+def stroke_width(pixels, box):
+    """The mean length of the dark runs along the rows of a text's box: about
+    1 for regular strokes, about 2 for bold ones."""
+    left, top, right, bottom = box
+    runs = []
+    for y in range(top, bottom):
+        run = 0
+        for x in range(left, right + 1):
+            if x < right and dark(pixels.at(x, y)):
+                run += 1
+            elif run:
+                runs.append(run)
+                run = 0
+    return sum(runs) / len(runs)
+
+
+class TrayIcon(FennoraTestCase):
+
+    def setUp(self):
+        super().setUp()
+        self.tray = Tray(self.session)
+
+    def icon_image(self, name):
+        shot = self.screenshot(name)
+        pixels = Pixels(shot, self.tray.icon()["rect"])
+        return [pixels.at(x, y) for y in range(pixels.height) for x in range(pixels.width)]
+
+    def test_icon_with_tooltip_until_exit_which_stores_everything(self):
+        program = self.start()
+        self.assertEqual("Fennora", self.tray.tooltip())
+        image = self.icon_image("icon")
+        self.assertGreater(len(set(image)), 4, "an icon is drawn, not a plain square")
+        rect = program.info()["rect"]
+
+        self.tray.choose(program.pid, EXIT)
+        self.assertEndsNormally(program)
+        self.tray.wait_icons(0)
+        stored = self.settings.read()
+        self.assertEqual(sorted(SETTING_NAMES), sorted(stored))
+        self.assertEqual(rect_bytes(*rect), stored["WindowPosition"].data)
+
+    def test_menu_at_the_pointer_with_open_in_bold(self):
+        program = self.start()
+        menu = self.tray.open_menu(program.pid)
+        pointer = self.driver.call("cursor")
+        self.assertEqual(pointer, menu["rect"][:2], "the menu's top-left corner at the pointer")
+        shot = self.screenshot("menu")
+        left, top, right, bottom = menu["rect"]
+        pixels = Pixels(shot, menu["rect"])
+        # Five rows from the top: Open, a separator, Restore..., a separator,
+        # Exit; the texts are the dark runs of rows.
+        rows = []
+        inside = False
+        for y in range(pixels.height):
+            has_ink = any(dark(pixels.at(x, y)) for x in range(4, pixels.width - 4))
+            if has_ink and not inside:
+                rows.append([y, y])
+            if has_ink:
+                rows[-1][1] = y + 1
+            inside = has_ink
+        texts = [r for r in rows if r[1] - r[0] >= 6]
+        self.assertEqual(3, len(texts), "three item texts: %r" % rows)
+        width = pixels.width
+        open_width = stroke_width(pixels, (4, texts[0][0], width - 4, texts[0][1]))
+        exit_width = stroke_width(pixels, (4, texts[2][0], width - 4, texts[2][1]))
+        self.assertGreater(open_width, exit_width * 1.3, "Open drawn in bold, Exit not")
+        self.session.xdotool("key", "Escape")
+        wait_until(lambda: self.tray.menu(program.pid) is None, 10, "the menu to close")
+        self.assertTrue(program.running())
+
+    def test_open_shows_a_hidden_window_and_leaves_a_shown_one(self):
+        program = self.start()
+        # Shown: Open changes nothing.
+        self.tray.choose(program.pid, OPEN)
+        program.responsive()
+        self.assertTrue(program.info()["visible"])
+        # Hidden by a press on the icon, shown by Open, active and in front.
+        self.tray.click_icon()
+        wait_until(lambda: not program.info()["visible"], 10, "the window to go to the tray")
+        self.tray.choose(program.pid, OPEN)
+        wait_until(lambda: program.info()["visible"], 10, "the window to come back")
+        wait_until(lambda: self.driver.call("foreground") == program.hwnd, 10, "the window in front")
+
+    def test_restore_original_size_and_position_shown_and_hidden(self):
+        installation = self.install()
+        original = self.start(installation).info()["rect"]
+        self.tray.choose(self.start.__self__._programs[-1].pid, EXIT)
+        self.assertEndsNormally(self._programs[-1])
+        moved = [40, 60, 500, 420]
+        for hidden in (False, True):
+            with self.subTest("hidden" if hidden else "shown"):
+                self.settings.write("WindowPosition", "REG_BINARY", rect_bytes(*moved))
+                program = self.start(installation)
+                self.assertEqual(moved, program.info()["rect"])
+                if hidden:
+                    self.tray.click_icon()
+                    wait_until(lambda: not program.info()["visible"], 10, "the window to go to the tray")
+                self.tray.choose(program.pid, RESTORE)
+                wait_until(lambda: program.info()["rect"] == original, 10, "the window back at its first place")
+                program.responsive()
+                self.assertEqual(not hidden, program.info()["visible"], "visibility unchanged")
+                if hidden:
+                    self.tray.click_icon()
+                    wait_until(lambda: program.info()["visible"], 10, "the window to come back")
+                    self.assertEqual(original, program.info()["rect"])
+                self.tray.choose(program.pid, EXIT)
+                self.assertEndsNormally(program)
+
+    def test_left_press_toggles_the_window_off_the_taskbar_and_back_active(self):
+        program = self.start()
+        shown = program.info()
+        desktop = shown["parent"]
+        self.assertTrue(shown["exstyle"] & 0x00040000, "a taskbar button of its own while shown")
+        for trip in range(3):
+            with self.subTest(trip=trip):
+                self.tray.click_icon()
+                wait_until(lambda: not program.info()["visible"], 10, "the window to go to the tray")
+                hidden = program.info()
+                # Not a top-level window any more: no taskbar button, off the screen.
+                self.assertNotEqual(desktop, hidden["parent"])
+                self.assertFalse(self.driver.call("info", hidden["parent"])["visible"])
+                self.assertEqual(shown["rect"], hidden["rect"])
+                self.tray.click_icon()
+                wait_until(lambda: program.info()["visible"], 10, "the window to come back")
+                back = program.info()
+                self.assertEqual(desktop, back["parent"])
+                self.assertEqual(shown["rect"], back["rect"])
+                wait_until(lambda: self.driver.call("foreground") == program.hwnd, 10, "the window in front")
+                self.assertEqual(program.hwnd, self.driver.call("focus", program.hwnd)["active"])
+
+    def test_double_click_always_ends_with_the_window_shown(self):
+        for start_hidden in (False, True):
+            with self.subTest("from the tray" if start_hidden else "from the screen"):
+                program = self.start(watch_shows=True)
+                if start_hidden:
+                    self.tray.click_icon()
+                    wait_until(lambda: not program.info()["visible"], 10, "the window to go to the tray")
+                before = len(program.show_events())
+                self.tray.click_icon(repeat=2)
+                # The first press toggles; "Open" from the double-click shows a hidden window.
+                wait_until(lambda: program.info()["visible"], 10, "the window shown")
+                program.responsive()
+                wait_until(lambda: self.driver.call("foreground") == program.hwnd, 10, "the window in front")
+                events = [e["event"] for e in program.show_events()[before:] if e["hwnd"] == program.hwnd]
+                self.assertEqual(["hide", "show"] if not start_hidden else ["show"], events)
+                self.assertTrue(program.info()["visible"])
+                program.kill()
+
+    def test_icon_returns_after_the_taskbar_is_recreated(self):
+        program = self.start()
+        image = self.icon_image("before")
+        cases = [
+            ("lost, then the taskbar is re-created", []),
+            ("again, after a work-area change while shown", [(WM_SETTINGCHANGE, SPI_SETWORKAREA)]),
+        ]
+        for name, before in cases:
+            with self.subTest(name):
+                for message, wparam in before:
+                    self.driver.call("post", HWND_BROADCAST, message, wparam, 0)
+                    program.responsive()
+                    self.assertEqual(1, len(self.tray.icons()), "still one icon")
+                self.tray.forget_icon(program.hwnd)
+                self.tray.wait_icons(0)
+                self.tray.taskbar_created()
+                self.tray.wait_icons(1)
+                self.assertEqual(image, self.icon_image("after"), "the same image")
+                self.assertEqual("Fennora", self.tray.tooltip())
+        # Re-created while the icon is still there: still a single icon.
+        self.tray.taskbar_created()
+        program.responsive()
+        self.assertEqual(1, len(self.tray.icons()))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,167 @@
+"""A user's hands and eyes at the notification area: wine's own tray window,
+the icon in it, its tooltip and the menu it opens; and what the system knows
+of the program's process."""
+
+import ctypes
+import ctypes.util
+import os
+
+from fennora_e2e.waiting import wait_until
+
+ICON_ID = 129
+MENU_CLASS = "#32768"
+TOOLTIP_CLASS = "tooltips_class32"
+WM_SETTINGCHANGE = 0x001A
+SPI_SETWORKAREA = 0x002F
+HWND_BROADCAST = 0xFFFF
+
+
+def centre(rect):
+    left, top, right, bottom = rect
+    return (left + right) // 2, (top + bottom) // 2
+
+
+class Tray:
+    """Wine's notification area as the test's session shows it."""
+
+    def __init__(self, session):
+        self.session = session
+        self.driver = session.driver
+
+    def icons(self):
+        tray = self.driver.call("tray")
+        return [i for i in (tray or {}).get("icons", []) if i["visible"]]
+
+    def wait_icons(self, count, timeout=15):
+        wait_until(lambda: len(self.icons()) == count, timeout, "%d icon(s) in the notification area" % count)
+        return self.icons()
+
+    def icon(self):
+        """The one icon shown; the tests run one program at a time."""
+        return self.wait_icons(1)[0]
+
+    def click_icon(self, button=1, repeat=1):
+        x, y = centre(self.icon()["rect"])
+        args = ["mousemove", x, y, "click"]
+        if repeat > 1:
+            args += ["--repeat", repeat, "--delay", 80]
+        self.session.xdotool(*(args + [button]))
+
+    def activate(self):
+        """The first click on the tray window activates it and would cancel a
+        menu opened by the same click: click its empty part once."""
+        tray = self.driver.call("tray")["window"]
+        left, top, right, bottom = tray["rect"]
+        self.session.xdotool("mousemove", right - 10, bottom - 5, "click", 1)
+
+    def tooltip(self):
+        """Rests the pointer on the icon and reads the tooltip that comes up."""
+        x, y = centre(self.icon()["rect"])
+        self.session.xdotool("mousemove", x + 3, y + 3)
+        self.session.xdotool("mousemove", x, y)
+
+        def shown():
+            tips = [w for w in self.driver.call("windows", 0) if w["class"] == TOOLTIP_CLASS and w["visible"]]
+            return tips[0] if tips else None
+        tip = wait_until(shown, 15, "the icon's tooltip")
+        return tip["text"]
+
+    def open_menu(self, pid):
+        """Right-clicks the icon and returns the menu window of process pid."""
+        self.activate()
+        self.click_icon(button=3)
+        return wait_until(lambda: self.menu(pid), 15, "the tray menu")
+
+    def menu(self, pid):
+        menus = [w for w in self.driver.call("windows", pid) if w["class"] == MENU_CLASS and w["visible"]]
+        return menus[0] if menus else None
+
+    def choose(self, pid, downs):
+        """Opens the menu and picks the item `downs` steps down from the top
+        (separators are skipped by the keyboard)."""
+        self.open_menu(pid)
+        self.session.xdotool("key", *(["Down"] * downs + ["Return"]))
+        wait_until(lambda: self.menu(pid) is None, 15, "the tray menu to close")
+
+    def taskbar_created(self):
+        """What the shell broadcasts when it has re-created the taskbar."""
+        message = self.driver.call("register_message", "TaskbarCreated")
+        assert message >= 0xC000, message
+        self.driver.call("post", HWND_BROADCAST, message, 0, 0)
+
+    def forget_icon(self, hwnd):
+        """The shell loses the program's icon, as when it restarts."""
+        assert self.driver.call("tray_forget", hwnd, ICON_ID), "the icon was not there"
+
+
+# The menu's items, in the keyboard's steps from the top.
+OPEN = 1
+RESTORE = 2
+EXIT = 3
+
+
+class Pointer:
+    """The cursor image the X server shows, through the XFixes extension."""
+
+    class _Image(ctypes.Structure):
+        _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
+                    ("height", ctypes.c_ushort), ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+                    ("cursor_serial", ctypes.c_ulong), ("pixels", ctypes.c_void_p), ("atom", ctypes.c_ulong),
+                    ("name", ctypes.c_char_p)]
+
+    def __init__(self, display):
+        self._x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        self._xfixes = ctypes.CDLL(ctypes.util.find_library("Xfixes") or "libXfixes.so.3")
+        self._x11.XOpenDisplay.restype = ctypes.c_void_p
+        self._x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self._x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self._x11.XFree.argtypes = [ctypes.c_void_p]
+        self._xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(self._Image)
+        self._xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+        self._display = self._x11.XOpenDisplay(display.encode())
+        assert self._display, "cannot open display %s" % display
+
+    def shape(self):
+        """(width, height, hot spot x, hot spot y) of the cursor shown now."""
+        image = self._xfixes.XFixesGetCursorImage(self._display)
+        assert image, "no cursor image"
+        try:
+            i = image.contents
+            return (i.width, i.height, i.xhot, i.yhot)
+        finally:
+            self._x11.XFree(image)
+
+    def close(self):
+        if self._display:
+            self._x11.XCloseDisplay(self._display)
+            self._display = None
+
+
+def wine_processes(session, exe_name):
+    """Linux process ids of a program running in the session's prefix."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/cmdline" % entry, "rb") as f:
+                args = f.read().split(b"\0")
+            with open("/proc/%s/environ" % entry, "rb") as f:
+                environ = f.read().split(b"\0")
+        except OSError:
+            continue
+        if ("WINEPREFIX=%s" % session.prefix).encode() not in environ:
+            continue
+        if any(a.lower().endswith(exe_name.lower().encode()) for a in args[:1]):
+            found.append(int(entry))
+    return found
+
+
+def private_memory_kib(linux_pid):
+    """Memory the process owns alone (its private pages), in KiB."""
+    total = 0
+    with open("/proc/%d/smaps_rollup" % linux_pid) as f:
+        for line in f:
+            if line.startswith(("Private_Clean:", "Private_Dirty:")):
+                total += int(line.split()[1])
+    return total
