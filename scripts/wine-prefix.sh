@@ -23,6 +23,10 @@ if ! boot; then
   boot
 fi
 # Without a window manager, a managed X11 driver waits 2 s on every hide.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+# A prefix for the user's own desktop (FENNORA_WINE_MANAGED=1) keeps the
+# window manager's frames.
+if [ "${FENNORA_WINE_MANAGED:-0}" != 1 ]; then
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+fi
 wineserver -w
 touch "$prefix/.fennora-booted"
