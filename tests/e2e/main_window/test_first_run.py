@@ -36,12 +36,12 @@ class FirstRun(FennoraTestCase):
         # Long dates, sorted by Days Left ascending: the texts against the
         # calendar, the order against the console front end.
         people = everyday_people(self.today)
-        rows = program.rows()
         cli = cli_rows(self.session, installation.data_file, self.today, self.codepage)
-        self.assertStillToday()
+        self.assertRows(cli, program, "the console front end's rows")
+        rows = program.rows()
         self.assertEqual(sorted(row_texts(p, self.today, short=False) for p in people), sorted(rows))
-        self.assertEqual(cli, rows)
         self.assertEqual(cli_rows(self.session, installation.data_file, self.today, self.codepage, sort=2), rows)
+        self.assertStillToday()
         male = {p.name: p.male for p in people}
         self.assertEqual([0 if male[r[0]] else 1 for r in rows], program.row_images(), "man 0, woman 1")
 

@@ -4,7 +4,7 @@ compared at every step with what the console front end prints."""
 from fennora_e2e.cli import cli_rows
 from fennora_e2e.program import IDC_SHORT_DATES, Setting, dword
 from fennora_e2e.testcase import FennoraTestCase, main
-from fennora_e2e.waiting import WaitTimeout, wait_until
+from fennora_e2e.waiting import wait_until
 
 NAME, BIRTHDAY, DAYS_LEFT, AGE = range(4)
 COLUMN_NAMES = ("Name", "Birthday", "Days Left", "Age")
@@ -18,12 +18,6 @@ class ListOrder(FennoraTestCase):
             self._cli[key] = cli_rows(self.session, installation.data_file, self.today, self.codepage,
                                       sort=column, descending=descending, short=short)
         return self._cli[key]
-
-    def assertRowsBecome(self, program, expected, step):
-        try:
-            wait_until(lambda: program.rows() == expected, 10, step)
-        except WaitTimeout:
-            self.assertEqual(expected, program.rows(), step)
 
     def test_header_clicks_and_date_style_reorder_the_list(self):
         self._cli = {}
@@ -50,10 +44,9 @@ class ListOrder(FennoraTestCase):
                 program.click_control(IDC_SHORT_DATES)
                 wait_until(lambda: program.checked(IDC_SHORT_DATES) == short, 10, "the check box to follow")
             expected = self.expected(installation, column, descending, short)
-            self.assertRowsBecome(program, expected, "%s: by %s, %s, %s dates" % (
+            self.assertRows(expected, program, "%s: by %s, %s, %s dates" % (
                 step, COLUMN_NAMES[column], "descending" if descending else "ascending",
                 "short" if short else "long"))
-        self.assertStillToday()
 
         # Only the orderly end stores the last state.
         self.assertFalse(self.settings.read(), "nothing is stored while the program runs")
@@ -71,15 +64,14 @@ class ListOrder(FennoraTestCase):
         program.click_control(IDC_SHORT_DATES)
         wait_until(lambda: program.checked(IDC_SHORT_DATES), 10, "the box to be ticked")
         program.click_header(AGE)
-        self.assertRowsBecome(program, self.expected(installation, AGE, False, True), "short dates by age")
+        self.assertRows(self.expected(installation, AGE, False, True), program, "short dates by age")
         program.keys("Escape")
         self.assertEndsNormally(program)
         self.assertEqual(Setting("REG_DWORD", dword(1)), self.settings.read().get("ShortDates"))
 
         program = self.start(installation)
         self.assertTrue(program.checked(IDC_SHORT_DATES))
-        self.assertEqual(self.expected(installation, AGE, False, True), program.rows())
-        self.assertStillToday()
+        self.assertRows(self.expected(installation, AGE, False, True), program, "short dates by age, restarted")
 
 
 if __name__ == "__main__":

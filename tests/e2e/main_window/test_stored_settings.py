@@ -80,7 +80,7 @@ class StoredSettings(FennoraTestCase):
                 program = self.start(installation)
                 expected = cli_rows(self.session, installation.data_file, self.today, self.codepage,
                                     sort=column, descending=descending, short=short)
-                self.assertEqual(expected, program.rows())
+                self.assertRows(expected, program, case)
                 self.assertEqual(short, program.checked(IDC_SHORT_DATES))
                 self.assertEqual(lead_time, program.text(IDC_NOTIFY_DAYS))
                 program.keys("Escape")
@@ -88,7 +88,6 @@ class StoredSettings(FennoraTestCase):
                 values = self.settings.read()
                 for name, value in written.items():
                     self.assertEqual(Setting("REG_DWORD", dword(value)), values.get(name), name)
-        self.assertStillToday()
 
     def test_typed_lead_time_of_40000_is_stored_as_its_16_bit_wrap(self):
         installation = self.install()

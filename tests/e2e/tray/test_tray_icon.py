@@ -96,9 +96,10 @@ class TrayIcon(FennoraTestCase):
 
     def test_restore_original_size_and_position_shown_and_hidden(self):
         installation = self.install()
-        original = self.start(installation).info()["rect"]
-        self.tray.choose(self.start.__self__._programs[-1].pid, EXIT)
-        self.assertEndsNormally(self._programs[-1])
+        first = self.start(installation)
+        original = first.info()["rect"]
+        self.tray.choose(first.pid, EXIT)
+        self.assertEndsNormally(first)
         moved = [40, 60, 500, 420]
         for hidden in (False, True):
             with self.subTest("hidden" if hidden else "shown"):

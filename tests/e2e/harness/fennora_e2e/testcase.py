@@ -9,6 +9,7 @@ import unittest
 from .fixtures import data_file, everyday_people
 from .program import Installation, Program, Settings
 from .session import Session
+from .waiting import WaitTimeout, wait_until
 
 SKIPPED = 77  # CTest's SKIP_RETURN_CODE for the scenario modules
 
@@ -63,6 +64,15 @@ class FennoraTestCase(unittest.TestCase):
         """Rows computed before midnight cannot be compared after it."""
         if datetime.date.today() != self.today:
             self.skipTest("the date changed while the test ran")
+
+    def assertRows(self, expected, program, what, timeout=10):
+        """Waits until the list shows the expected rows, in order. A failure
+        after the date has changed skips the test instead."""
+        try:
+            wait_until(lambda: program.rows() == expected, timeout, what)
+        except WaitTimeout:
+            self.assertStillToday()
+            self.assertEqual(expected, program.rows(), what)
 
     def assertEndsNormally(self, program, timeout=15):
         code = program.wait_exit(timeout)
