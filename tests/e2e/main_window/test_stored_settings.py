@@ -4,7 +4,8 @@ typed by the user."""
 from fennora_e2e.cli import cli_rows
 from fennora_e2e.layout import CONTROL_NAMES, client_rects, client_size, resized_rects
 from fennora_e2e.looks import check_texts_as_with_room, check_texts_with_room
-from fennora_e2e.program import IDC_NOTIFY_DAYS, IDC_SHORT_DATES, Setting, dword, rect_bytes
+from fennora_e2e.program import (ID_APP_EXIT, ID_TRAY_RESTORE, IDC_NOTIFY_DAYS, IDC_SHORT_DATES, SC_CLOSE,
+                                 WM_SYSCOMMAND, Setting, dword, rect_bytes)
 from fennora_e2e.testcase import FennoraTestCase, main
 from fennora_e2e.waiting import wait_until
 
@@ -50,6 +51,31 @@ class StoredSettings(FennoraTestCase):
                 program = self.start(installation)
                 self.assertEqual(placed, program.info()["rect"], "the bottom-right placement")
                 program.keys("Escape")
+                self.assertEndsNormally(program)
+                self.assertEqual(Setting("REG_BINARY", rect_bytes(*placed)),
+                                 self.settings.read()["WindowPosition"])
+
+    def test_off_screen_rectangle_is_applied_and_restore_brings_the_window_back(self):
+        installation = self.install()
+        program = self.start(installation)
+        placed = program.info()["rect"]
+        program.keys("Escape")
+        self.assertEndsNormally(program)
+
+        off_screen = (1500, 900, 1500 + 500, 900 + 380)  # beyond the 1280 x 800 screen
+        for hidden in (False, True):
+            with self.subTest(hidden=hidden):
+                self.settings.clear()
+                self.settings.write("WindowPosition", "REG_BINARY", rect_bytes(*off_screen))
+                program = self.start(installation)
+                self.assertEqual(list(off_screen), program.info()["rect"], "applied as stored")
+                if hidden:
+                    program.post(WM_SYSCOMMAND, SC_CLOSE)
+                    wait_until(lambda: not program.info()["visible"], 10, "the window to hide")
+                program.post_command(ID_TRAY_RESTORE)
+                wait_until(lambda: program.info()["rect"] == placed, 10, "the original size and place")
+                self.assertEqual(not hidden, program.info()["visible"], "visibility unchanged")
+                program.post_command(ID_APP_EXIT)
                 self.assertEndsNormally(program)
                 self.assertEqual(Setting("REG_BINARY", rect_bytes(*placed)),
                                  self.settings.read()["WindowPosition"])

@@ -3,12 +3,14 @@ menu with "Open" in bold and what each item does, the left press that hides
 and shows the window, the double-click, and the icon's return after the
 shell re-creates its taskbar."""
 
+import threading
+
 from fennora_e2e.image import Pixels, dark
-from fennora_e2e.program import SETTING_NAMES, rect_bytes
+from fennora_e2e.program import CAPTION, ID_APP_EXIT, SETTING_NAMES, rect_bytes
 from fennora_e2e.testcase import FennoraTestCase, main
 from fennora_e2e.waiting import wait_until
 
-from tray_user import EXIT, OPEN, RESTORE, SPI_SETWORKAREA, WM_SETTINGCHANGE, HWND_BROADCAST, Tray
+from tray_user import EXIT, HWND_BROADCAST, OPEN, RESTORE, SPI_SETWORKAREA, WM_SETTINGCHANGE, Tray, centre
 
 
 def stroke_width(pixels, box):
@@ -32,6 +34,19 @@ class TrayIcon(FennoraTestCase):
     def setUp(self):
         super().setUp()
         self.tray = Tray(self.session)
+
+    def tearDown(self):
+        # Killed programs leave their icons behind in wine's tray: end them
+        # as Exit does, so that the next test finds the tray empty.
+        for program in self._programs:
+            if program.running():
+                self.end(program)
+        super().tearDown()
+
+    def end(self, program):
+        program.post_command(ID_APP_EXIT)
+        program.wait_exit()
+        self.tray.wait_icons(0)
 
     def icon_image(self, name):
         shot = self.screenshot(name)
@@ -57,25 +72,11 @@ class TrayIcon(FennoraTestCase):
         menu = self.tray.open_menu(program.pid)
         pointer = self.driver.call("cursor")
         self.assertEqual(pointer, menu["rect"][:2], "the menu's top-left corner at the pointer")
-        shot = self.screenshot("menu")
-        left, top, right, bottom = menu["rect"]
-        pixels = Pixels(shot, menu["rect"])
-        # Five rows from the top: Open, a separator, Restore..., a separator,
-        # Exit; the texts are the dark runs of rows.
-        rows = []
-        inside = False
-        for y in range(pixels.height):
-            has_ink = any(dark(pixels.at(x, y)) for x in range(4, pixels.width - 4))
-            if has_ink and not inside:
-                rows.append([y, y])
-            if has_ink:
-                rows[-1][1] = y + 1
-            inside = has_ink
-        texts = [r for r in rows if r[1] - r[0] >= 6]
-        self.assertEqual(3, len(texts), "three item texts: %r" % rows)
-        width = pixels.width
-        open_width = stroke_width(pixels, (4, texts[0][0], width - 4, texts[0][1]))
-        exit_width = stroke_width(pixels, (4, texts[2][0], width - 4, texts[2][1]))
+        pixels, rows = self.tray.menu_rows(menu, "TrayIcon.menu")
+        # Open, Restore Original Size & Position, Exit; separators between.
+        self.assertEqual(3, len(rows), rows)
+        open_width = stroke_width(pixels, (4, rows[0][0], pixels.width - 4, rows[0][1]))
+        exit_width = stroke_width(pixels, (4, rows[2][0], pixels.width - 4, rows[2][1]))
         self.assertGreater(open_width, exit_width * 1.3, "Open drawn in bold, Exit not")
         self.session.xdotool("key", "Escape")
         wait_until(lambda: self.tray.menu(program.pid) is None, 10, "the menu to close")
@@ -143,22 +144,31 @@ class TrayIcon(FennoraTestCase):
                 self.assertEqual(program.hwnd, self.driver.call("focus", program.hwnd)["active"])
 
     def test_double_click_always_ends_with_the_window_shown(self):
+        installation = self.install()
         for start_hidden in (False, True):
             with self.subTest("from the tray" if start_hidden else "from the screen"):
-                program = self.start(watch_shows=True)
+                program = self.start(installation)
                 if start_hidden:
                     self.tray.click_icon()
                     wait_until(lambda: not program.info()["visible"], 10, "the window to go to the tray")
-                before = len(program.show_events())
-                self.tray.click_icon(repeat=2)
-                # The first press toggles; "Open" from the double-click shows a hidden window.
-                wait_until(lambda: program.info()["visible"], 10, "the window shown")
+                x, y = centre(self.tray.icon()["rect"])
+                # The driver samples the window's visibility every millisecond
+                # while the pointer, a moment later, double-clicks the icon.
+                clicking = threading.Thread(target=self.session.xdotool, args=(
+                    "mousemove", x, y, "sleep", "0.5", "click", "--repeat", 2, "--delay", 80, 1))
+                clicking.start()
+                watched = self.driver.call("watch_visible", program.pid, CAPTION, 2500)
+                clicking.join()
+                if start_hidden:
+                    # Shown by the first press; "Open" then finds it shown.
+                    self.assertGreater(watched["visible_samples"], 0)
+                else:
+                    # Hidden by the first press, shown again by "Open".
+                    self.assertLess(watched["visible_samples"], watched["samples"])
                 program.responsive()
-                wait_until(lambda: self.driver.call("foreground") == program.hwnd, 10, "the window in front")
-                events = [e["event"] for e in program.show_events()[before:] if e["hwnd"] == program.hwnd]
-                self.assertEqual(["hide", "show"] if not start_hidden else ["show"], events)
                 self.assertTrue(program.info()["visible"])
-                program.kill()
+                wait_until(lambda: self.driver.call("foreground") == program.hwnd, 10, "the window in front")
+                self.end(program)
 
     def test_icon_returns_after_the_taskbar_is_recreated(self):
         program = self.start()

@@ -6,6 +6,7 @@ import ctypes
 import ctypes.util
 import os
 
+from fennora_e2e.image import Pixels, dark
 from fennora_e2e.waiting import wait_until
 
 ICON_ID = 129
@@ -76,11 +77,30 @@ class Tray:
         menus = [w for w in self.driver.call("windows", pid) if w["class"] == MENU_CLASS and w["visible"]]
         return menus[0] if menus else None
 
-    def choose(self, pid, downs):
-        """Opens the menu and picks the item `downs` steps down from the top
-        (separators are skipped by the keyboard)."""
-        self.open_menu(pid)
-        self.session.xdotool("key", *(["Down"] * downs + ["Return"]))
+    def menu_rows(self, menu, name):
+        """The menu's screenshot and the (top, bottom) rows of its item texts,
+        top to bottom; separators are too thin to count."""
+        shot = self.session.screenshot(name)
+        pixels = Pixels(shot, menu["rect"])
+        rows = []
+        inside = False
+        for y in range(pixels.height):
+            ink = any(dark(pixels.at(x, y)) for x in range(4, pixels.width - 4))
+            if ink and not inside:
+                rows.append([y, y + 1])
+            if ink:
+                rows[-1][1] = y + 1
+            inside = ink
+        return pixels, [tuple(r) for r in rows if r[1] - r[0] >= 6]
+
+    def choose(self, pid, item):
+        """Opens the menu and clicks the item (OPEN, RESTORE or EXIT)."""
+        menu = self.open_menu(pid)
+        _, rows = self.menu_rows(menu, "%s.menu" % self.session.name)
+        assert len(rows) == 3, "three item texts: %r" % rows
+        top, bottom = rows[item]
+        x = (menu["rect"][0] + menu["rect"][2]) // 2
+        self.session.xdotool("mousemove", x, menu["rect"][1] + (top + bottom) // 2, "click", 1)
         wait_until(lambda: self.menu(pid) is None, 15, "the tray menu to close")
 
     def taskbar_created(self):
@@ -94,10 +114,10 @@ class Tray:
         assert self.driver.call("tray_forget", hwnd, ICON_ID), "the icon was not there"
 
 
-# The menu's items, in the keyboard's steps from the top.
-OPEN = 1
-RESTORE = 2
-EXIT = 3
+# The menu's items with a text, from the top.
+OPEN = 0
+RESTORE = 1
+EXIT = 2
 
 
 class Pointer:
