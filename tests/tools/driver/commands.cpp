@@ -173,8 +173,8 @@ const std::map<std::wstring, Handler>& Table() {
         {L"ping", [](const Args&, ProcessTable&) { return json::Str(std::string("pong")); }},
         {L"spawn",
          [](const Args& a, ProcessTable& p) {
-             return json::Num(p.Spawn(a.Text(0), a.Size() > 1 ? a.Text(1) : L"",
-                                      a.Size() > 2 ? a.Text(2) : L"", a.IntOr(3, 0) != 0));
+             return json::Num(
+                 p.Spawn(a.Text(0), a.Size() > 1 ? a.Text(1) : L"", a.Size() > 2 ? a.Text(2) : L""));
          }},
         {L"exit_code",
          [](const Args& a, ProcessTable& p) {
@@ -186,7 +186,6 @@ const std::map<std::wstring, Handler>& Table() {
              p.Kill(static_cast<DWORD>(a.Int(0)));
              return json::Null();
          }},
-        {L"events", [](const Args& a, ProcessTable& p) { return p.Events(static_cast<DWORD>(a.Int(0))); }},
         {L"windows",
          [](const Args& a, ProcessTable&) { return Windows(AllWindows(static_cast<DWORD>(a.Int(0)))); }},
         {L"find", Find},

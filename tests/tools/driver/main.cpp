@@ -54,8 +54,7 @@ std::string Answer(const std::string& line, ProcessTable& processes) {
 int wmain() {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stdin), _O_BINARY);
-    // The message queue must exist before the reader posts to it; the
-    // out-of-context event hooks deliver through it as well.
+    // The message queue must exist before the reader posts to it.
     MSG msg;
     PeekMessageW(&msg, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
     const DWORD mainThread = GetCurrentThreadId();

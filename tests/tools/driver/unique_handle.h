@@ -32,4 +32,3 @@ template <class H, auto Close> class Unique {
 
 using UniqueHandle = Unique<HANDLE, CloseHandle>;
 using UniqueHkey = Unique<HKEY, RegCloseKey>;
-using UniqueWinEventHook = Unique<HWINEVENTHOOK, UnhookWinEvent>;

@@ -149,11 +149,11 @@ class Installation:
 class Program:
     """One run of the program, started by the driver."""
 
-    def __init__(self, session, installation, args="", watch_shows=False, directory="C:\\"):
+    def __init__(self, session, installation, args="", directory="C:\\"):
         self.session = session
         self.driver = session.driver
         self.installation = installation
-        self.pid = self.driver.call("spawn", installation.exe, args, directory, 1 if watch_shows else 0)
+        self.pid = self.driver.call("spawn", installation.exe, args, directory)
         self._hwnd = None
         self._header_side = 1
 
@@ -171,10 +171,6 @@ class Program:
     def kill(self):
         if self.running():
             self.driver.call("kill", self.pid)
-
-    def show_events(self):
-        """Show and hide events of the program's windows (needs watch_shows)."""
-        return self.driver.call("events", self.pid)
 
     # windows
     @property

@@ -52,9 +52,9 @@ class FennoraTestCase(unittest.TestCase):
         self._installations.append(installation)
         return installation
 
-    def start(self, installation=None, args="", watch_shows=False, visible=True):
+    def start(self, installation=None, args="", visible=True):
         """Starts the program; with visible, waits until its window is up and idle."""
-        program = Program(self.session, installation or self.install(), args, watch_shows)
+        program = Program(self.session, installation or self.install(), args)
         self._programs.append(program)
         if visible:
             program.wait_visible()

@@ -1,0 +1,84 @@
+"""Life in the notification area: a start with "/minimized" shows only the
+icon until it is pressed, and a hundred trips into the tray and back leave
+the program's windows and memory as they were."""
+
+from fennora_e2e.image import Pixels
+from fennora_e2e.program import CAPTION, ID_APP_EXIT
+from fennora_e2e.testcase import FennoraTestCase, main
+from fennora_e2e.waiting import wait_until
+
+from tray_user import Tray, private_memory_kib, wine_processes
+
+TRIPS = 100
+# Memory the program may still take on after the first ten trips: wine's
+# caches and heaps settle in steps of pages; a leak of even a few hundred
+# bytes a trip would pass it.
+MEMORY_SLACK_KIB = 256
+
+
+class TrayTrips(FennoraTestCase):
+
+    def setUp(self):
+        super().setUp()
+        self.tray = Tray(self.session)
+
+    def tearDown(self):
+        for program in self._programs:
+            if program.running():
+                program.post_command(ID_APP_EXIT)
+                program.wait_exit()
+        super().tearDown()
+
+    def trip(self, program):
+        self.tray.click_icon()
+        wait_until(lambda: not program.info()["visible"], 10, "the window to go to the tray")
+        self.tray.click_icon()
+        wait_until(lambda: program.info()["visible"], 10, "the window to come back")
+        program.responsive()
+
+    def test_started_minimized_only_the_icon_until_it_is_pressed(self):
+        program = self.start(args="/minimized", visible=False)
+        self.tray.wait_icons(1)
+        program.wait_window()
+        # Watched for a while from the window's creation on: never seen.
+        watched = self.driver.call("watch_visible", program.pid, CAPTION, 1500)
+        self.assertGreater(watched["samples"], 0)
+        self.assertEqual(0, watched["visible_samples"])
+        program.responsive()
+        info = program.info()
+        self.assertFalse(info["visible"])
+        # Nothing of it on the screen where it would be.
+        shot = self.screenshot("minimized")
+        pixels = Pixels(shot, info["rect"])
+        self.assertEqual(1, len(set(pixels.at(x, y) for y in range(0, pixels.height, 3)
+                                    for x in range(0, pixels.width, 3))), "an empty screen there")
+
+        self.tray.click_icon()
+        wait_until(lambda: program.info()["visible"], 10, "the window to come out of the tray")
+        work = self.driver.call("work_area")
+        shown = program.info()
+        self.assertEqual(info["rect"], shown["rect"])
+        self.assertEqual(work[2:], shown["rect"][2:], "at the bottom right of the work area")
+        wait_until(lambda: self.driver.call("foreground") == program.hwnd, 10, "the window in front")
+
+    def test_hundred_trips_leave_windows_and_memory_flat(self):
+        program = self.start()
+        linux = wine_processes(self.session, "Fennora.exe")
+        self.assertEqual(1, len(linux), "one Fennora process in the prefix")
+        self.trip(program)  # the first trip creates the hidden parent
+        windows = len(program.windows())
+        for _ in range(9):
+            self.trip(program)
+        memory = private_memory_kib(linux[0])
+        figures = []
+        for trip in range(10, TRIPS):
+            self.trip(program)
+            self.assertEqual(windows, len(program.windows()), "windows after trip %d" % (trip + 1))
+            if (trip + 1) % 10 == 0:
+                figures.append(private_memory_kib(linux[0]))
+        print("private memory after trips 10..%d, KiB: %d %s" % (TRIPS, memory, figures))
+        self.assertLess(figures[-1] - memory, MEMORY_SLACK_KIB, figures)
+
+
+if __name__ == "__main__":
+    main()
