@@ -40,6 +40,7 @@ BOOL CFennoraDlg::OnInitDialog() {
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     m_hTrayIcon.reset(static_cast<HICON>(
         ::LoadImageW(Instance(), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON, 16, 16, LR_LOADTRANSPARENT)));
+    m_trayIcon.CreateTrayIcon(this, m_hTrayIcon.get());
 
     SetUpList();
 
@@ -47,6 +48,9 @@ BOOL CFennoraDlg::OnInitDialog() {
     // The box reports the change and OnNotifyDaysChanged stores the same value again.
     ::SetDlgItemTextW(m_hWnd, IDC_NOTIFY_DAYS, std::to_wstring(m_nNotifyDays).c_str());
 
+    m_link.SetTextColour(0xFF0000);
+    m_link.EnableNotify();
+    m_link.SetHoverCursor(::LoadCursorW(Instance(), MAKEINTRESOURCEW(IDC_HAND_CURSOR)));
     m_link.SetWindowText(LoadStringResource(Instance(), IDS_NOTICE).c_str());
 
     LoadItems();

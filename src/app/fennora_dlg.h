@@ -4,15 +4,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "controls/link_label_win32.h"
 #include "data/item.h"
 #include "framework/controls.h"
 #include "framework/dialog.h"
 #include "framework/image_list.h"
 #include "framework/list_ctrl.h"
 #include "framework/unique_handle.h"
-
-// Message number of the tray icon's mouse callbacks (WM_APP + 1).
-constexpr UINT TRAY_CALLBACK_MESSAGE = 0x8001;
+#include "tray/tray_icon_win32.h"
 
 // The program's window: the birthday list, the date-style box, the lead time
 // and the maker's label. Closing or minimising hides it; Enter, Escape and
@@ -62,6 +61,7 @@ class CFennoraDlg : public CDialog {
     HICON m_hIcon; // shared icon from LoadIconW: not destroyed
     CListCtrl m_listCtrl;
     CImageList m_imageList;
+    CTrayIcon m_trayIcon;
     UniqueHicon m_hTrayIcon;
     std::unique_ptr<CItemArray> m_pItems;
     BOOL m_bStartMinimized;
@@ -71,5 +71,5 @@ class CFennoraDlg : public CDialog {
     uint8_t m_nSortColumn = 0;
     int32_t m_bSortAscending = 0;
     int16_t m_nNotifyDays = 0;
-    CStatic m_link;
+    CLinkLabel m_link;
 };

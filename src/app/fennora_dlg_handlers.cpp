@@ -5,11 +5,11 @@
 #include "app/notify_days.h"
 #include "app/resource.h"
 #include "app/sort_rule.h"
-#include "app/tray_stand_in_win32.h"
 #include "app/window_layout.h"
 #include "framework/paint_dc.h"
 #include "framework/resources.h"
 #include "framework/win_app.h"
+#include "tray/tray_animation_win32.h"
 
 using Entry = MessageEntry<CFennoraDlg>;
 
@@ -80,12 +80,14 @@ LRESULT CFennoraDlg::OnSysCommand(WPARAM command, LPARAM) {
     return Default();
 }
 
-LRESULT CFennoraDlg::OnTrayCallback(WPARAM, LPARAM mouseMessage) {
+LRESULT CFennoraDlg::OnTrayCallback(WPARAM iconId, LPARAM mouseMessage) {
     if (LOWORD(mouseMessage) == WM_LBUTTONDOWN) {
         if (IsWindowVisible())
             AnimateToTray(m_hWnd);
         else
             AnimateFromTray(m_hWnd);
+    } else {
+        m_trayIcon.HandleTrayMessage(iconId, mouseMessage);
     }
     return 0;
 }
