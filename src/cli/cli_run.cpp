@@ -33,15 +33,15 @@ class COutputBuffer {
     std::string m_text;
 };
 
-void PrintList(const CRecordStore& store, const std::vector<size_t>& order, const Date& today,
-               bool shortDates, COutputBuffer& out) {
+void PrintList(const std::vector<CSortedRow>& rows, const Date& today, bool shortDates, COutputBuffer& out) {
+    // The name is written as stored; the other cells come from the date.
     CItem item;
     RowTexts texts;
-    for (size_t index : order) {
-        store.Get(index, item);
+    for (const CSortedRow& row : rows) {
+        row.record->DateTo(item);
         MakeRowTexts(item, today, shortDates, texts);
         std::string& text = out.Text();
-        AppendUtf8(text, texts.name);
+        text += row.record->Name();
         text += '\t';
         AppendUtf8(text, texts.birthday);
         text += '\t';
@@ -52,16 +52,16 @@ void PrintList(const CRecordStore& store, const std::vector<size_t>& order, cons
     }
 }
 
-void PrintDue(const CRecordStore& store, const std::vector<size_t>& order, const Date& today, bool shortDates,
-              int16_t notifyDays, COutputBuffer& out) {
+void PrintDue(const std::vector<CSortedRow>& rows, const Date& today, bool shortDates, int16_t notifyDays,
+              COutputBuffer& out) {
     CItem item;
     RowTexts texts;
     bool first = true;
-    for (size_t index : order) {
-        store.GetDate(index, item);
+    for (const CSortedRow& row : rows) {
+        row.record->DateTo(item);
         MakeRowTexts(item, today, shortDates, texts);
         if (!IsDue(texts.daysLeft, notifyDays)) continue;
-        store.Get(index, item);
+        row.record->To(item);
         const ReminderTexts popup = MakeReminderTexts(item, texts.age, texts.birthday);
         if (!first) out.Line();
         first = false;
@@ -98,13 +98,13 @@ int RunCli(const std::vector<std::string>& args, const CliPlatform& platform, co
     if (!loaded) err(Utf16ToUtf8(kLoadFailedMessage) + "\n");
 
     const Date today = options.today ? *options.today : platform.today();
-    const std::vector<size_t> order =
+    const std::vector<CSortedRow> rows =
         SortRows(store, today, options.shortDates, options.sortColumn, options.ascending);
     COutputBuffer buffer(out);
     if (options.command == CliCommand::List)
-        PrintList(store, order, today, options.shortDates, buffer);
+        PrintList(rows, today, options.shortDates, buffer);
     else
-        PrintDue(store, order, today, options.shortDates, options.notifyDays, buffer);
+        PrintDue(rows, today, options.shortDates, options.notifyDays, buffer);
     buffer.Flush();
     return loaded ? 0 : 1;
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,37 +8,57 @@
 
 #include "data/item.h"
 
-// The records of one run held compactly: names and addresses as UTF-8 in
-// large shared blocks, so that a million records take about the size of the
-// file instead of several allocations each. The texts come back unchanged as
-// long as they are well-formed UTF-16, as every line decoder gives them.
+// One record as stored: its fields, followed in memory by the name and the
+// address as UTF-8.
+struct CStoredRecord {
+    int32_t day;
+    int32_t month;
+    int32_t year;
+    uint32_t nameBytes;
+    uint32_t emailBytes;
+    bool male;
+
+    std::string_view Name() const { return {Text(), nameBytes}; }
+    std::string_view Email() const { return {Text() + nameBytes, emailBytes}; }
+    // The date fields and the gender into item.
+    void DateTo(CItem& item) const;
+    // Everything but the number into item.
+    void To(CItem& item) const;
+
+  private:
+    const char* Text() const { return reinterpret_cast<const char*>(this + 1); }
+};
+
+// The records of one run held compactly, one after the other in large
+// blocks: a million records take about the size of the file, nothing is
+// copied as they grow, and a record's fields and name lie together. The
+// texts come back unchanged as long as they are well-formed UTF-16, as every
+// line decoder gives them.
 class CRecordStore {
   public:
     void Add(const CItem& item);
-    size_t Size() const { return m_rows.size(); }
+    size_t Size() const { return m_size; }
 
-    // Record i with its name and address back in UTF-16; m_nNumber is not kept.
-    void Get(size_t i, CItem& item) const;
-    // Only the date fields and the gender of record i.
-    void GetDate(size_t i, CItem& item) const;
-    std::string_view NameUtf8(size_t i) const;
+    // Calls visit(record) for every record in file order.
+    template <class Visit> void ForEach(Visit visit) const {
+        for (const Block& block : m_blocks) {
+            for (size_t at = 0; at < block.used;) {
+                const auto* record = reinterpret_cast<const CStoredRecord*>(block.bytes.get() + at);
+                visit(*record);
+                at += StoredSize(record->nameBytes + size_t{record->emailBytes});
+            }
+        }
+    }
 
   private:
-    struct Row {
-        const char* text; // name, then address
-        uint32_t nameBytes;
-        uint32_t emailBytes;
-        int32_t day;
-        int32_t month;
-        int32_t year;
-        bool male;
+    struct Block {
+        std::unique_ptr<char[]> bytes;
+        size_t size;
+        size_t used;
     };
+    static size_t StoredSize(size_t textBytes);
 
-    const char* Store(std::string_view bytes);
-
-    std::deque<Row> m_rows;
-    std::vector<std::unique_ptr<char[]>> m_blocks;
-    size_t m_blockUsed = 0;
-    size_t m_blockSize = 0;
+    std::vector<Block> m_blocks;
+    size_t m_size = 0;
     std::string m_scratch;
 };

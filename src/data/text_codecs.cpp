@@ -12,16 +12,6 @@ constexpr char16_t kWindows1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201
 
 constexpr char16_t kReplacement = 0xFFFD;
 
-void AppendCodePoint(std::u16string& out, uint32_t cp) {
-    if (cp < 0x10000) {
-        out += static_cast<char16_t>(cp);
-        return;
-    }
-    cp -= 0x10000;
-    out += static_cast<char16_t>(0xD800 + (cp >> 10));
-    out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-}
-
 char AsciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -37,31 +27,33 @@ bool NameIs(std::string_view name, std::string_view expected) {
 } // namespace
 
 void DecodeWindows1252(std::string_view bytes, std::u16string& out) {
-    out.clear();
-    out.reserve(bytes.size());
+    out.resize(bytes.size());
+    char16_t* to = out.data();
     for (char c : bytes) {
-        unsigned char b = static_cast<unsigned char>(c);
-        out += b >= 0x80 && b < 0xA0 ? kWindows1252High[b - 0x80] : static_cast<char16_t>(b);
+        const unsigned char b = static_cast<unsigned char>(c);
+        *to++ = b >= 0x80 && b < 0xA0 ? kWindows1252High[b - 0x80] : static_cast<char16_t>(b);
     }
 }
 
 void DecodeLatin1(std::string_view bytes, std::u16string& out) {
-    out.clear();
-    out.reserve(bytes.size());
+    out.resize(bytes.size());
+    char16_t* to = out.data();
     for (char c : bytes)
-        out += static_cast<char16_t>(static_cast<unsigned char>(c));
+        *to++ = static_cast<char16_t>(static_cast<unsigned char>(c));
 }
 
 void DecodeUtf8(std::string_view bytes, std::u16string& out) {
-    out.clear();
-    out.reserve(bytes.size());
+    // At most one UTF-16 unit per byte.
+    out.resize(bytes.size());
+    char16_t* const begin = out.data();
+    char16_t* to = begin;
     size_t i = 0;
     const size_t n = bytes.size();
     auto at = [&](size_t k) { return static_cast<unsigned char>(bytes[k]); };
     while (i < n) {
-        unsigned char b = at(i);
+        const unsigned char b = at(i);
         if (b < 0x80) {
-            out += static_cast<char16_t>(b);
+            *to++ = b;
             ++i;
             continue;
         }
@@ -84,27 +76,33 @@ void DecodeUtf8(std::string_view bytes, std::u16string& out) {
             if (b == 0xF0) low = 0x90;
             if (b == 0xF4) high = 0x8F;
         } else {
-            out += kReplacement;
+            *to++ = kReplacement;
             ++i;
             continue;
         }
         size_t k = i + 1;
         bool complete = true;
         for (int part = 1; part < length; ++part, ++k) {
-            unsigned char lo = part == 1 ? low : 0x80;
-            unsigned char hi = part == 1 ? high : 0xBF;
+            const unsigned char lo = part == 1 ? low : 0x80;
+            const unsigned char hi = part == 1 ? high : 0xBF;
             if (k >= n || at(k) < lo || at(k) > hi) {
                 complete = false;
                 break;
             }
             cp = (cp << 6) | (at(k) & 0x3F);
         }
-        if (complete)
-            AppendCodePoint(out, cp);
-        else
-            out += kReplacement;
+        if (!complete) {
+            *to++ = kReplacement;
+        } else if (cp < 0x10000) {
+            *to++ = static_cast<char16_t>(cp);
+        } else {
+            cp -= 0x10000;
+            *to++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+            *to++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+        }
         i = k;
     }
+    out.resize(static_cast<size_t>(to - begin));
 }
 
 TextDecoder DecoderForName(std::string_view name) {
@@ -115,15 +113,20 @@ TextDecoder DecoderForName(std::string_view name) {
 }
 
 void AppendUtf8(std::string& out, std::u16string_view text) {
+    // At most three bytes per UTF-16 unit.
+    const size_t start = out.size();
+    out.resize(start + 3 * text.size());
+    char* const begin = out.data();
+    char* to = begin + start;
     const size_t n = text.size();
     for (size_t i = 0; i < n; ++i) {
         uint32_t cp = text[i];
         if (cp < 0x80) {
-            out += static_cast<char>(cp);
+            *to++ = static_cast<char>(cp);
             continue;
         }
         if (cp >= 0xD800 && cp <= 0xDFFF) {
-            bool pair = cp <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+            const bool pair = cp <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
             if (pair) {
                 cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
                 ++i;
@@ -132,17 +135,18 @@ void AppendUtf8(std::string& out, std::u16string_view text) {
             }
         }
         if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
+            *to++ = static_cast<char>(0xC0 | (cp >> 6));
         } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *to++ = static_cast<char>(0xE0 | (cp >> 12));
+            *to++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *to++ = static_cast<char>(0xF0 | (cp >> 18));
+            *to++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            *to++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         }
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *to++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
+    out.resize(static_cast<size_t>(to - begin));
 }
 
 std::u16string Utf8ToUtf16(std::string_view bytes) {

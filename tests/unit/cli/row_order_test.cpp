@@ -67,43 +67,49 @@ TEST(RowOrder, AgreesWithAStableSortOfTheTexts) {
                     SCOPED_TRACE("column " + std::to_string(column) +
                                  (ascending ? " ascending" : " descending") +
                                  (shortDates ? " short" : " long") + " year " + std::to_string(today.year));
-                    EXPECT_EQ(SortRows(store, today, shortDates, column, ascending),
-                              ReferenceOrder(items, today, shortDates, column, ascending));
+                    std::vector<size_t> order;
+                    for (const CSortedRow& row : SortRows(store, today, shortDates, column, ascending)) {
+                        EXPECT_EQ(row.record->day, items[row.index].m_nDay);
+                        order.push_back(row.index);
+                    }
+                    EXPECT_EQ(order, ReferenceOrder(items, today, shortDates, column, ascending));
                 }
             }
         }
     }
 }
 
-TEST(RowOrder, StoreGivesTheRecordsBack) {
+TEST(RecordStore, GivesTheRecordsBackInFileOrder) {
+    std::vector<CItem> items(4);
+    items[0].m_strName = u"\u00c9mile \U0001F600";
+    items[0].m_strEmail = u"e@x";
+    items[0].m_nDay = 1;
+    items[0].m_nMonth = 2;
+    items[0].m_nYear = 3;
+    items[0].m_bMale = false;
+    items[1].m_strName = std::u16string(3000000, u'n'); // larger than a block
+    items[1].m_strEmail = u"big";
+    items[2].m_nDay = INT32_MIN;
+    items[3].m_strName = u"abc"; // texts of every length keep the records aligned
     CRecordStore store;
-    CItem item;
-    item.m_strName = u"\u00c9mile \U0001F600";
-    item.m_strEmail = u"e@x";
-    item.m_nDay = 1;
-    item.m_nMonth = 2;
-    item.m_nYear = 3;
-    item.m_bMale = false;
-    store.Add(item);
-    CItem big;
-    big.m_strName = std::u16string(3000000, u'n'); // larger than a block
-    store.Add(big);
-    store.Add(CItem());
-    ASSERT_EQ(store.Size(), 3u);
+    for (int round = 0; round < 1000; ++round) {
+        for (const CItem& item : items)
+            store.Add(item);
+    }
+    ASSERT_EQ(store.Size(), 4000u);
+    size_t index = 0;
     CItem back;
-    store.Get(0, back);
-    EXPECT_EQ(back.m_strName, item.m_strName);
-    EXPECT_EQ(back.m_strEmail, item.m_strEmail);
-    EXPECT_EQ(back.m_nDay, 1);
-    EXPECT_EQ(back.m_nMonth, 2);
-    EXPECT_EQ(back.m_nYear, 3);
-    EXPECT_FALSE(back.m_bMale);
-    store.Get(1, back);
-    EXPECT_EQ(back.m_strName, big.m_strName);
-    store.Get(2, back);
-    EXPECT_EQ(back.m_strName, u"");
-    EXPECT_EQ(back.m_strEmail, u"");
-    EXPECT_TRUE(back.m_bMale);
+    store.ForEach([&](const CStoredRecord& record) {
+        const CItem& item = items[index++ % items.size()];
+        record.To(back);
+        ASSERT_EQ(back.m_strName, item.m_strName);
+        ASSERT_EQ(back.m_strEmail, item.m_strEmail);
+        ASSERT_EQ(back.m_nDay, item.m_nDay);
+        ASSERT_EQ(back.m_nMonth, item.m_nMonth);
+        ASSERT_EQ(back.m_nYear, item.m_nYear);
+        ASSERT_EQ(back.m_bMale, item.m_bMale);
+    });
+    EXPECT_EQ(index, 4000u);
 }
 
 } // namespace
