@@ -4,6 +4,7 @@
 #include "json.h"
 #include "list_view.h"
 #include "registry.h"
+#include "shell_commands.h"
 #include "window_query.h"
 
 #include <commctrl.h>
@@ -262,6 +263,8 @@ const std::map<std::wstring, Handler>& Table() {
 
 std::string RunCommand(const std::wstring& name, const Args& args, ProcessTable& processes) {
     auto found = Table().find(name);
-    if (found == Table().end()) throw std::runtime_error("unknown command");
-    return found->second(args, processes);
+    if (found != Table().end()) return found->second(args, processes);
+    std::string result;
+    if (RunShellCommand(name, args, result)) return result;
+    throw std::runtime_error("unknown command");
 }
