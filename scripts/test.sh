@@ -35,7 +35,14 @@ cmake --build "$build/win64" -j"$jobs"
 export FENNORA_WINE_TEMPLATE=$build/wine-template
 bash "$root/scripts/wine-prefix.sh" "$FENNORA_WINE_TEMPLATE"
 export WINEPREFIX=$FENNORA_WINE_TEMPLATE WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The Windows-side unit tests create windows: give them a display of their
+# own (end-to-end tests start their own displays and prefixes).
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+read -r -t 30 -u "$displayfd" display_number
+export DISPLAY=:$display_number
 # Keep one wineserver for the unit tests' many short wine processes.
 wineserver -p
-trap 'WINEPREFIX=$FENNORA_WINE_TEMPLATE wineserver -k 2>/dev/null || true' EXIT
+trap 'wineserver -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true' EXIT
 ctest --test-dir "$build/win64" --output-on-failure -j"$jobs"
