@@ -2,23 +2,23 @@
 # under wine in a private X display. Included by each scenario folder.
 include_guard(GLOBAL)
 
-set(FENNORA_E2E_ENABLED OFF)
+# A global property: the scenario folders that include this file after the
+# first one do not see its directory's variables.
+set_property(GLOBAL PROPERTY FENNORA_E2E_ENABLED OFF)
 if(WIN32 AND CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
   find_program(FENNORA_PYTHON3 python3)
   find_program(FENNORA_XVFB Xvfb)
   if(FENNORA_PYTHON3 AND FENNORA_XVFB AND CMAKE_CROSSCOMPILING_EMULATOR)
-    set(FENNORA_E2E_ENABLED ON)
+    set_property(GLOBAL PROPERTY FENNORA_E2E_ENABLED ON)
+    add_subdirectory(${PROJECT_SOURCE_DIR}/tests/tools ${CMAKE_BINARY_DIR}/tests/tools)
   endif()
-endif()
-
-if(FENNORA_E2E_ENABLED)
-  add_subdirectory(${PROJECT_SOURCE_DIR}/tests/tools ${CMAKE_BINARY_DIR}/tests/tools)
 endif()
 
 # fennora_add_e2e(<name> <script.py>): one CTest entry per scenario module;
 # the module starts its own display and prefix, so entries run side by side.
 function(fennora_add_e2e name script)
-  if(NOT FENNORA_E2E_ENABLED)
+  get_property(_enabled GLOBAL PROPERTY FENNORA_E2E_ENABLED)
+  if(NOT _enabled)
     return()
   endif()
   set(_env
