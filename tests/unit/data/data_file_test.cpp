@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -141,11 +142,12 @@ TEST(ParseRecordLine, Grammar) {
 class DataFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("fennora-data-test-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+        // A fresh folder of its own, even with other test runs at the same time.
+        std::random_device random;
+        do {
+            m_dir = fs::temp_directory_path() /
+                    ("fennora-data-test-" + std::to_string(random()) + "-" + std::to_string(random()));
+        } while (!fs::create_directory(m_dir));
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
