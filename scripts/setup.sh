@@ -11,7 +11,7 @@ packages=(
   g++-mingw-w64-x86-64-win32 g++-mingw-w64-i686-win32
   binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   mingw-w64-tools
-  wine wine64
+  wine wine64 fonts-wine
   xvfb xdotool x11-utils imagemagick
   python3 time procps
 )

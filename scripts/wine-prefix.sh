@@ -28,5 +28,8 @@ fi
 if [ "${FENNORA_WINE_MANAGED:-0}" != 1 ]; then
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 fi
+# This wine finds its own fonts (Tahoma and friends, the look of Windows'
+# dialogs) only inside the prefix.
+cp /usr/share/wine/fonts/*.ttf "$prefix/drive_c/windows/Fonts/"
 wineserver -w
 touch "$prefix/.fennora-booted"
