@@ -54,18 +54,25 @@ class TrayIcon(FennoraTestCase):
         return [pixels.at(x, y) for y in range(pixels.height) for x in range(pixels.width)]
 
     def test_icon_with_tooltip_until_exit_which_stores_everything(self):
-        program = self.start()
-        self.assertEqual("Fennora", self.tray.tooltip())
-        image = self.icon_image("icon")
-        self.assertGreater(len(set(image)), 4, "an icon is drawn, not a plain square")
-        rect = program.info()["rect"]
+        installation = self.install()
+        for hidden in (False, True):
+            with self.subTest("exit while in the tray" if hidden else "exit while shown"):
+                self.settings.clear()
+                program = self.start(installation)
+                self.assertEqual("Fennora", self.tray.tooltip())
+                image = self.icon_image("icon")
+                self.assertGreater(len(set(image)), 4, "an icon is drawn, not a plain square")
+                rect = program.info()["rect"]
+                if hidden:
+                    self.tray.click_icon()
+                    wait_until(lambda: not program.info()["visible"], 10, "the window to go to the tray")
 
-        self.tray.choose(program.pid, EXIT)
-        self.assertEndsNormally(program)
-        self.tray.wait_icons(0)
-        stored = self.settings.read()
-        self.assertEqual(sorted(SETTING_NAMES), sorted(stored))
-        self.assertEqual(rect_bytes(*rect), stored["WindowPosition"].data)
+                self.tray.choose(program.pid, EXIT)
+                self.assertEndsNormally(program)
+                self.tray.wait_icons(0)
+                stored = self.settings.read()
+                self.assertEqual(sorted(SETTING_NAMES), sorted(stored))
+                self.assertEqual(rect_bytes(*rect), stored["WindowPosition"].data)
 
     def test_menu_at_the_pointer_with_open_in_bold(self):
         program = self.start()
