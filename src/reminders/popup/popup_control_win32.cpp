@@ -1,5 +1,6 @@
 #include "reminders/popup/popup_control_win32.h"
 
+#include <cstdio>
 #include <windowsx.h>
 
 #include "framework/paint_dc.h"
@@ -42,6 +43,9 @@ CPopupControl::CPopupControl(const CPopupResources& resources)
 }
 
 CPopupControl::~CPopupControl() {
+    // An object being deleted reports nothing: its owner, the one deleting
+    // it, would otherwise be told to delete it again.
+    m_hOwner = nullptr;
     Dismiss();
 }
 

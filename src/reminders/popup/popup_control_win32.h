@@ -15,8 +15,7 @@ class CPopupControl : private PopupHost, public CWnd, public CPopupCore {
   public:
     // `resources` must outlive the popup.
     explicit CPopupControl(const CPopupResources& resources);
-    // Dismisses a popup whose window still exists: the owner hears of it
-    // only while its own window exists.
+    // Destroys a window that still exists, without a report to the owner.
     ~CPopupControl() override;
 
     // Creates the window and starts expanding; false if the window cannot
