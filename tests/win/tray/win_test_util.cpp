@@ -37,15 +37,16 @@ bool WaitForTrayIcons(size_t count, DWORD timeoutMs) {
     return PumpUntil([count] { return TrayIconWindows().size() == count; }, timeoutMs);
 }
 
+namespace {
+BOOL CALLBACK AddWindow(HWND window, LPARAM out) {
+    reinterpret_cast<std::vector<HWND>*>(out)->push_back(window);
+    return TRUE;
+}
+} // namespace
+
 std::vector<HWND> ThreadWindows() {
     std::vector<HWND> windows;
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND window, LPARAM out) {
-            reinterpret_cast<std::vector<HWND>*>(out)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
+    ::EnumThreadWindows(::GetCurrentThreadId(), &AddWindow, reinterpret_cast<LPARAM>(&windows));
     return windows;
 }
 
