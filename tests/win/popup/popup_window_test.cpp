@@ -4,90 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "owner_window.h"
 #include "popup_win_util.h"
 #include "reminders/popup/popup_themes.h"
 #include "reminders/reminder_popup_win32.h"
 
 namespace {
-
-// A window that owns reminder popups the way the program's dialog does: it
-// records the reports and deletes a popup that says it is closed.
-class OwnerWindow {
-  public:
-    OwnerWindow() {
-        WNDCLASSW wc{};
-        wc.lpfnWndProc = &Proc;
-        wc.hInstance = ::GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"FennoraPopupTestOwner";
-        ::RegisterClassW(&wc); // fails harmlessly when already registered
-        m_hWnd = ::CreateWindowExW(0, wc.lpszClassName, L"owner", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
-                                   nullptr, nullptr, wc.hInstance, nullptr);
-        ::SetWindowLongPtrW(m_hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    }
-    ~OwnerWindow() {
-        popups.clear(); // open popups go without a report
-        ::DestroyWindow(m_hWnd);
-    }
-
-    CPopupControl* OpenReminder(const std::u16string& email = u"anna@example.org") {
-        auto popup = std::make_unique<CPopupControl>(resources);
-        popup->ClearItems();
-        FillReminderPopup(*popup, ::GetModuleHandleW(nullptr), u"Anna Example has birthday!", u"She's 38.",
-                          u"Date of birth: 7 March 1985", email, kReminderWomanIcon);
-        PlaceReminderPopup(*popup, popups, kReminderPopupWidth, kReminderPopupHeight);
-        popup->Open(m_hWnd);
-        popups.push_back(std::move(popup));
-        return popups.back().get();
-    }
-
-    HWND Hwnd() const { return m_hWnd; }
-
-    CPopupResources resources{BlueStyle()};
-    std::vector<std::unique_ptr<CPopupControl>> popups;
-    std::vector<PopupState> states;
-    std::vector<int> clicks;
-
-  private:
-    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-        auto* self = reinterpret_cast<OwnerWindow*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-        if (msg != WM_POPUP_NOTIFY || !self) return ::DefWindowProcW(hwnd, msg, wParam, lParam);
-        if (wParam == PN_ITEM_CLICKED) {
-            self->clicks.push_back(reinterpret_cast<CPopupItem*>(lParam)->m_nID);
-            return 1;
-        }
-        self->states.push_back(CPopupControl::FromNotifyParam(lParam)->m_nState);
-        if (CPopupControl* closed = HandleReminderPopupNotify(wParam, lParam); closed) {
-            auto& list = self->popups;
-            list.erase(
-                std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == closed; }),
-                list.end());
-        }
-        return 1;
-    }
-
-    HWND m_hWnd;
-};
-
-RECT WorkArea() {
-    RECT rc{};
-    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rc, 0);
-    return rc;
-}
-
-int Alpha(HWND hwnd) {
-    BYTE alpha = 0;
-    DWORD flags = 0;
-    COLORREF key = 0;
-    if (!::GetLayeredWindowAttributes(hwnd, &key, &alpha, &flags) || !(flags & LWA_ALPHA)) return -1;
-    return alpha;
-}
-
-void Click(HWND hwnd, int x, int y) {
-    const LPARAM at = MAKELPARAM(x, y);
-    ::SendMessageW(hwnd, WM_MOUSEMOVE, 0, at);
-    ::SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    ::SendMessageW(hwnd, WM_LBUTTONUP, 0, at);
-}
 
 TEST(PopupWindow, FadesInToTwoHundredInTheCornerAndThenRunsNoTimer) {
     OwnerWindow owner;
