@@ -15,6 +15,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# A stopped test run ends the script through its EXIT trap as well.
+trap 'exit 143' TERM INT HUP
 
 # Tests running side by side boot the template only once.
 mkdir -p "$(dirname "$template")"
@@ -25,7 +27,8 @@ mkdir -p "$(dirname "$template")"
 cp -a "$template" "$work/prefix"
 mkdir -p "$work/home"
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# Even a script killed outright takes its X server with it.
+setpriv --pdeathsig TERM Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 300); do
   grep -q . "$work/display" 2>/dev/null && break
