@@ -43,6 +43,8 @@ const MessageEntry<CTrayIcon> CTrayIcon::kMessageTable[] = {
     MessageEntry<CTrayIcon>::Message(WM_SETTINGCHANGE, &CTrayIcon::OnSettingChange),
 };
 
+// The number is fixed while the program starts, before any broadcast of it
+// can arrive.
 CTrayIcon::CTrayIcon() {
     TaskbarCreatedMessage();
 }
