@@ -1,6 +1,7 @@
 #include "framework/wnd.h"
 
 #include <exception>
+#include <utility>
 
 #include "framework/win_app.h"
 
@@ -27,19 +28,24 @@ LRESULT CALLBACK FrameworkWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM 
     CWnd* self = CWnd::FromHandlePermanent(hwnd);
     if (!self) return ::DefWindowProcW(hwnd, msg, wParam, lParam);
 
+    // A handler may delete the object (a popup's owner does, when told that
+    // the popup closed): from then on only the stack may be touched.
+    bool deleted = false;
     LRESULT result = 0;
     try {
-        result = self->Dispatch(msg, wParam, lParam);
+        result = self->Dispatch(msg, wParam, lParam, deleted);
     } catch (const std::exception& e) {
         // Nothing may unwind through the system's code: note it and let the
         // standard handling answer the message.
         TraceException(e.what());
-        result = self->DefWindowProc(msg, wParam, lParam);
+        result =
+            deleted ? ::DefWindowProcW(hwnd, msg, wParam, lParam) : self->DefWindowProc(msg, wParam, lParam);
     } catch (...) {
         TraceException("unknown");
-        result = self->DefWindowProc(msg, wParam, lParam);
+        result =
+            deleted ? ::DefWindowProcW(hwnd, msg, wParam, lParam) : self->DefWindowProc(msg, wParam, lParam);
     }
-    if (msg == WM_NCDESTROY) {
+    if (msg == WM_NCDESTROY && !deleted) {
         self->Detach();
         self->PostNcDestroy();
     }
@@ -47,6 +53,7 @@ LRESULT CALLBACK FrameworkWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM 
 }
 
 CWnd::~CWnd() {
+    if (m_pDeleted) *m_pDeleted = true;
     if (!m_hWnd) return;
     if (m_bOwnsWindow)
         ::DestroyWindow(m_hWnd);
@@ -141,15 +148,25 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT swpFlags) {
     return TRUE;
 }
 
-LRESULT CWnd::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
+LRESULT CWnd::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& deleted) {
     if (msg == WM_DESTROY) m_bDestroying = true;
-    const Message saved = m_current;
-    m_current = {msg, wParam, lParam};
+    bool* const outer = std::exchange(m_pDeleted, &deleted);
+    const Message saved = std::exchange(m_current, Message{msg, wParam, lParam});
     struct Restore {
         CWnd& wnd;
+        bool& deleted;
+        bool* outer;
         Message saved;
-        ~Restore() { wnd.m_current = saved; }
-    } restore{*this, saved};
+        ~Restore() {
+            if (deleted) {
+                // Handlers further out on the stack must not touch it either.
+                if (outer) *outer = true;
+                return;
+            }
+            wnd.m_pDeleted = outer;
+            wnd.m_current = saved;
+        }
+    } restore{*this, deleted, outer, saved};
     return WindowProc(msg, wParam, lParam);
 }
 

@@ -101,7 +101,8 @@ class CWnd : public CCmdTarget {
 
     void Attach(HWND hwnd);
     void Detach();
-    LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam);
+    // deleted turns true when the object is deleted while the message runs.
+    LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& deleted);
     // Offers a parent's message to the child control window child.
     static bool ReflectToChild(HWND child, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
@@ -109,6 +110,7 @@ class CWnd : public CCmdTarget {
     bool m_bOwnsWindow = false;   // created by CreateEx
     bool m_bDestroying = false;
     Message m_current{};
+    bool* m_pDeleted = nullptr; // flag of the innermost message being handled
 };
 
 // The one window procedure of the framework; RegisterWindowClass classes use it.

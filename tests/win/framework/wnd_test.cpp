@@ -1,5 +1,8 @@
 #include "framework/wnd.h"
 
+#include <cstring>
+#include <new>
+
 #include <gtest/gtest.h>
 
 #include "framework/controls.h"
@@ -82,6 +85,42 @@ TEST(Wnd, SubclassedWindowGetsItsProcedureBack) {
     EXPECT_EQ(::GetWindowLongPtrW(hwnd, GWLP_WNDPROC), original);
     EXPECT_EQ(CWnd::FromHandlePermanent(hwnd), nullptr);
     ::DestroyWindow(hwnd);
+}
+
+// Deletes itself while handling WM_USER, as a popup's owner deletes the
+// popup from inside the popup's own click. The storage is kept and filled
+// with a pattern, so that any later write into the object shows.
+class CSelfDeletingWnd : public CWnd {
+  public:
+    unsigned char* m_pStorage = nullptr;
+    size_t m_nSize = 0;
+
+  protected:
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
+        if (msg == WM_USER) {
+            ::DestroyWindow(m_hWnd);
+            unsigned char* storage = m_pStorage;
+            const size_t size = m_nSize;
+            this->~CSelfDeletingWnd();
+            std::memset(storage, 0xA5, size);
+            return 7;
+        }
+        return CWnd::WindowProc(msg, wParam, lParam);
+    }
+};
+
+TEST(Wnd, ObjectDeletedByItsOwnHandlerIsNotTouchedAfterwards) {
+    alignas(CSelfDeletingWnd) unsigned char storage[sizeof(CSelfDeletingWnd)];
+    auto* wnd = new (storage) CSelfDeletingWnd;
+    wnd->m_pStorage = storage;
+    wnd->m_nSize = sizeof storage;
+    ASSERT_TRUE(wnd->CreateEx(0, RegisterWindowClass(0), L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    const HWND hwnd = wnd->GetSafeHwnd();
+
+    EXPECT_EQ(::SendMessageW(hwnd, WM_USER, 0, 0), 7);
+    EXPECT_FALSE(::IsWindow(hwnd));
+    for (size_t i = 0; i < sizeof storage; ++i)
+        ASSERT_EQ(storage[i], 0xA5) << "byte " << i << " written after the object was deleted";
 }
 
 TEST(Wnd, ModifyStyleChangesOnlyTheStyleValue) {
