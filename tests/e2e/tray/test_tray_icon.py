@@ -36,12 +36,14 @@ class TrayIcon(FennoraTestCase):
         self.tray = Tray(self.session)
 
     def tearDown(self):
-        # Killed programs leave their icons behind in wine's tray: end them
-        # as Exit does, so that the next test finds the tray empty.
-        for program in self._programs:
-            if program.running():
-                self.end(program)
-        super().tearDown()
+        # Ended as Exit ends them, and the tray seen empty, so that the next
+        # test finds only its own icon; a program that does not end is killed.
+        try:
+            for program in self._programs:
+                if program.running():
+                    self.end(program)
+        finally:
+            super().tearDown()
 
     def end(self, program):
         program.post_command(ID_APP_EXIT)

@@ -23,11 +23,13 @@ class TrayTrips(FennoraTestCase):
         self.tray = Tray(self.session)
 
     def tearDown(self):
-        for program in self._programs:
-            if program.running():
-                program.post_command(ID_APP_EXIT)
-                program.wait_exit()
-        super().tearDown()
+        try:
+            for program in self._programs:
+                if program.running():
+                    program.post_command(ID_APP_EXIT)
+                    program.wait_exit()
+        finally:
+            super().tearDown()
 
     def trip(self, program):
         self.tray.click_icon()

@@ -31,7 +31,7 @@ class Tray:
 
     def icons(self):
         tray = self.driver.call("tray")
-        return [i for i in (tray or {}).get("icons", []) if i["visible"]]
+        return [i for i in (tray or {}).get("icons", []) if i.get("visible")]
 
     def wait_icons(self, count, timeout=15):
         wait_until(lambda: len(self.icons()) == count, timeout, "%d icon(s) in the notification area" % count)
