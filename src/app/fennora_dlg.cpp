@@ -25,8 +25,12 @@ CFennoraDlg::CFennoraDlg(BOOL startMinimized)
     m_nNotifyDays = settings.notifyDays;
 }
 
-// The members go in reverse order of declaration: label, image list, list.
-CFennoraDlg::~CFennoraDlg() = default;
+CFennoraDlg::~CFennoraDlg() {
+    // The popups go first, the last one first; the members then go in
+    // reverse order of declaration: label, tray icon, image list, list.
+    while (!m_popups.empty())
+        m_popups.pop_back();
+}
 
 void CFennoraDlg::DoDataExchange() {
     BindControl(IDC_LIST, m_listCtrl);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "controls/link_label_win32.h"
 #include "data/item.h"
@@ -11,6 +12,8 @@
 #include "framework/image_list.h"
 #include "framework/list_ctrl.h"
 #include "framework/unique_handle.h"
+#include "reminders/popup/popup_control_win32.h"
+#include "reminders/popup/popup_resources_win32.h"
 #include "tray/tray_icon_win32.h"
 
 // The program's window: the birthday list, the date-style box, the lead time
@@ -42,6 +45,8 @@ class CFennoraDlg : public CDialog {
     LRESULT OnShowWindow(WPARAM show, LPARAM status);
     LRESULT OnSize(WPARAM type, LPARAM size);
     void OnTrayRestore();
+    // A popup reports a click or a change of state; a closed one is deleted.
+    LRESULT OnPopupNotify(WPARAM code, LPARAM param);
 
     // The data file into m_pItems, then FillList, SortList and CheckReminders.
     void LoadItems();
@@ -72,4 +77,9 @@ class CFennoraDlg : public CDialog {
     int32_t m_bSortAscending = 0;
     int16_t m_nNotifyDays = 0;
     CLinkLabel m_link;
+    // Colours and drawing helpers the popups share; outlives them.
+    CPopupResources m_popupResources;
+    CPopupControl* m_pCurrentPopup = nullptr; // the popup being built and placed
+    // The open reminders in order of creation; destroyed first, last one first.
+    std::vector<std::unique_ptr<CPopupControl>> m_popups;
 };

@@ -26,6 +26,7 @@ const Entry CFennoraDlg::kMessageTable[] = {
     Entry::Message(WM_SHOWWINDOW, &CFennoraDlg::OnShowWindow),
     Entry::Message(WM_SIZE, &CFennoraDlg::OnSize),
     Entry::Command(ID_TRAY_RESTORE, &CFennoraDlg::OnTrayRestore),
+    Entry::Message(WM_POPUP_NOTIFY, &CFennoraDlg::OnPopupNotify),
 };
 
 bool CFennoraDlg::OnMessageTable(const Message& m, LRESULT& result) {
