@@ -5,7 +5,7 @@
 # the notification area and mouse input work, and ends everything it
 # started. The exit code is the program's.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../../.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 template=${FENNORA_WINE_TEMPLATE:-$root/build/e2e-wine-template}
 work=$(mktemp -d "${TMPDIR:-/tmp}/fennora-win-XXXXXX")
 xvfb=
