@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_run.h"
+#include "cli/cli_stdio.h"
 #include "data/byte_file_stdio.h"
 #include "data/text_codecs.h"
 
@@ -22,10 +22,6 @@ std::string ProgramFolder(const char* argv0) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-void Write(std::FILE* stream, std::string_view bytes) {
-    std::fwrite(bytes.data(), 1, bytes.size(), stream);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -35,12 +31,5 @@ int main(int argc, char** argv) {
     platform.open = OpenStdioFile;
     platform.defaultDecode = DecodeWindows1252;
     platform.today = LocalToday;
-    int status = RunCli(
-        args, platform, [](std::string_view bytes) { Write(stdout, bytes); },
-        [](std::string_view bytes) { Write(stderr, bytes); });
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        Write(stderr, "fennora-cli: the output cannot be written\n");
-        if (status == 0) status = 1;
-    }
-    return status;
+    return RunCliOnStdio(args, platform);
 }

@@ -5,16 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_run.h"
+#include "cli/cli_stdio.h"
 #include "data/byte_file_win32.h"
 #include "data/data_file_win32.h"
 #include "data/text_codecs.h"
 
 namespace {
-
-void Write(std::FILE* stream, std::string_view bytes) {
-    std::fwrite(bytes.data(), 1, bytes.size(), stream);
-}
 
 std::u16string ToUtf16(const wchar_t* text) {
     std::u16string result;
@@ -40,12 +36,5 @@ int wmain(int argc, wchar_t** argv) {
     platform.open = OpenSharedReadFile;
     platform.defaultDecode = DecodeThreadAnsi;
     platform.today = LocalToday;
-    int status = RunCli(
-        args, platform, [](std::string_view bytes) { Write(stdout, bytes); },
-        [](std::string_view bytes) { Write(stderr, bytes); });
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        Write(stderr, "fennora-cli: the output cannot be written\n");
-        if (status == 0) status = 1;
-    }
-    return status;
+    return RunCliOnStdio(args, platform);
 }
