@@ -7,6 +7,7 @@
 #include "app/fennora_dlg.h"
 #include "app/startup_switch.h"
 #include "framework/command_ids.h"
+#include "framework/wide_text.h"
 
 // The one application object.
 CFennoraApp theApp;
@@ -28,7 +29,7 @@ BOOL CFennoraApp::InitInstance() {
     SetRegistryKey(L"Quorvane");
 
     const std::wstring arguments = m_lpCmdLine;
-    const BOOL startMinimized = HasMinimizedSwitch(std::u16string(arguments.begin(), arguments.end()));
+    const BOOL startMinimized = HasMinimizedSwitch(ToU16(arguments));
     {
         CFennoraDlg dlg(startMinimized);
         m_pMainWnd = &dlg;

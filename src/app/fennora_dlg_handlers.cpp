@@ -8,6 +8,7 @@
 #include "app/window_layout.h"
 #include "framework/paint_dc.h"
 #include "framework/resources.h"
+#include "framework/wide_text.h"
 #include "framework/win_app.h"
 #include "tray/tray_animation_win32.h"
 
@@ -58,7 +59,7 @@ void CFennoraDlg::OnNotifyDaysChanged() {
     const HWND box = GetDlgItem(IDC_NOTIFY_DAYS);
     std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(box)) + 1, L'\0');
     text.resize(static_cast<size_t>(::GetWindowTextW(box, text.data(), static_cast<int>(text.size()))));
-    m_nNotifyDays = NotifyDaysFromText(std::u16string(text.begin(), text.end()));
+    m_nNotifyDays = NotifyDaysFromText(ToU16(text));
 }
 
 void CFennoraDlg::OnNotifyDaysKillFocus() {

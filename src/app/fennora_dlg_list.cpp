@@ -8,13 +8,13 @@
 #include "data/list_compare.h"
 #include "data/list_fill_win32.h"
 #include "data/list_sorter_win32.h"
+#include "framework/wide_text.h"
 #include "framework/win_app.h"
 
 void CFennoraDlg::LoadItems() {
     if (!LoadDataFileNextToProgram(*m_pItems)) {
-        const std::u16string message = kLoadFailedMessage;
-        ::MessageBoxW(m_hWnd, std::wstring(message.begin(), message.end()).c_str(),
-                      CWinApp::Current()->m_strAppName.c_str(), MB_ICONERROR | MB_OK);
+        ::MessageBoxW(m_hWnd, ToWide(kLoadFailedMessage).c_str(), CWinApp::Current()->m_strAppName.c_str(),
+                      MB_ICONERROR | MB_OK);
     }
     FillList();
     SortList(m_nSortColumn, m_bSortAscending);

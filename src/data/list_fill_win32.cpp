@@ -4,23 +4,18 @@
 
 #include "data/row_texts.h"
 #include "framework/list_ctrl.h"
-
-namespace {
-std::wstring Wide(const std::u16string& text) {
-    return std::wstring(text.begin(), text.end());
-}
-} // namespace
+#include "framework/wide_text.h"
 
 void FillListRows(CListCtrl& list, const CItemArray& items, const Date& today, bool shortDates) {
     list.DeleteAllItems();
     int index = 0;
     for (const auto& item : items) {
         const RowTexts texts = MakeRowTexts(*item, today, shortDates);
-        const int row = list.InsertItem(index++, Wide(texts.name).c_str(), item->m_bMale ? 0 : 1);
+        const int row = list.InsertItem(index++, ToWide(texts.name).c_str(), item->m_bMale ? 0 : 1);
         if (row < 0) continue;
-        list.SetItemText(row, 1, Wide(texts.birthday).c_str());
-        list.SetItemText(row, 2, Wide(texts.daysLeft).c_str());
-        list.SetItemText(row, 3, Wide(texts.age).c_str());
+        list.SetItemText(row, 1, ToWide(texts.birthday).c_str());
+        list.SetItemText(row, 2, ToWide(texts.daysLeft).c_str());
+        list.SetItemText(row, 3, ToWide(texts.age).c_str());
         list.SetItemData(row, reinterpret_cast<LPARAM>(item.get()));
     }
 }
