@@ -3,6 +3,7 @@
 #include "input.h"
 #include "json.h"
 #include "list_view.h"
+#include "popup_commands.h"
 #include "registry.h"
 #include "shell_commands.h"
 #include "window_query.h"
@@ -266,5 +267,6 @@ std::string RunCommand(const std::wstring& name, const Args& args, ProcessTable&
     if (found != Table().end()) return found->second(args, processes);
     std::string result;
     if (RunShellCommand(name, args, result)) return result;
+    if (RunPopupCommand(name, args, result)) return result;
     throw std::runtime_error("unknown command");
 }

@@ -1,0 +1,121 @@
+"""The reminders at start-up: one popup per person due, in a column at the
+bottom-right corner of the work area in the list's order, each fading in to
+opacity 200 and fully opaque while the pointer is over it."""
+
+from fennora_e2e.fixtures import data_file
+from fennora_e2e.program import ID_APP_EXIT
+from fennora_e2e.testcase import main
+from fennora_e2e.waiting import wait_until
+
+from popup_user import (AWAY, FACE, HEADLINE, MAIL_LINK, OPACITY, PopupTestCase, Popups, UrlRecorder, due_people,
+                        link_pixels, longest_link_run)
+
+DAYS_LEFT_COLUMN = 2
+
+
+class PopupColumn(PopupTestCase):
+
+    def start_due(self, installation=None, **settings):
+        for name, value in settings.items():
+            self.settings.write_dword(name, value)
+        installation = installation or self.install(data=data_file(due_people(self.today), self.codepage))
+        # A pointer resting on a popup would keep it opaque.
+        self.driver.call("move", *AWAY)
+        return self.start(installation, visible=False)
+
+    def assertFadedIn(self, watched, count):
+        self.assertIsNotNone(watched["done_ms"], watched)
+        self.assertEqual(count, len(watched["popups"]), watched)
+        for popup in watched["popups"]:
+            alphas = popup["alphas"]
+            self.assertEqual(0, alphas[0], "shown transparent first: %r" % alphas)
+            self.assertEqual(OPACITY, alphas[-1], alphas)
+            self.assertEqual(sorted(alphas), alphas, "only ever rising")
+            self.assertGreater(len(alphas), 2, "steps between 0 and %d: %r" % (OPACITY, alphas))
+
+    def test_due_people_stack_up_from_the_corner_in_the_list_order(self):
+        recorder = UrlRecorder(self.session)
+        installation = self.install(data=data_file(due_people(self.today), self.codepage))
+        # (name, SortAscending, the addresses from the bottom popup up; None:
+        # the man without an address)
+        cases = [
+            ("days left ascending", 1, ["ada@example.org", None, "cleo@example.org"]),
+            ("days left descending", 0, ["cleo@example.org", None, "ada@example.org"]),
+        ]
+        for name, ascending, addresses in cases:
+            with self.subTest(name):
+                self.settings.clear()
+                program = self.start_due(installation, SortColumn=DAYS_LEFT_COLUMN, SortAscending=ascending)
+                watched = self.driver.call("watch_fade", program.pid, 3, OPACITY, 20000, timeout=60)
+                self.assertFadedIn(watched, 3)
+                program.wait_visible()
+                popups = Popups(self, program)
+                # Four days away, or no date at all: no popup.
+                column = popups.wait_faded(3)
+                for popup in column:
+                    self.assertPopupWindow(popup, program)
+                self.assertColumn(column, [0, 1, 2])
+                self.assertEqual(sorted(p["hwnd"] for p in watched["popups"]), sorted(p["hwnd"] for p in column))
+
+                popups.window_to_tray()
+                popups.leave()
+                for popup, address in zip(column, addresses):
+                    pixels = popups.shot("%s.resting" % name.replace(" ", "_"), popup)
+                    if address:
+                        self.assertGreater(link_pixels(pixels), 40, "the address in the link colour")
+                    else:
+                        self.assertEqual(0, link_pixels(pixels), "no link without an address")
+
+                # Each popup's link, from the bottom up, names its person.
+                before = len(recorder.lines())
+                for popup, address in zip(column, addresses):
+                    popups.click(popup, MAIL_LINK)
+                    if address:
+                        count = len(recorder.lines()) + 1
+                        wait_until(lambda: len(recorder.lines()) == count, 20, "the shell to open the link")
+                recorder.wait_settled()
+                self.assertEqual(["mailto:" + a for a in addresses if a], recorder.opened()[before:])
+                self.assertEqual(column, popups.all(), "the links leave the popups open")
+                program.post_command(ID_APP_EXIT)
+                self.assertEndsNormally(program)
+                self.assertStillToday()
+
+    def test_opaque_under_the_pointer_and_the_hot_link_underlined(self):
+        program = self.start_due()
+        program.wait_visible()
+        popups = Popups(self, program)
+        popups.window_to_tray()
+        popups.leave()
+        column = popups.wait_faded(3)
+        # (pointer on, opacities of the popups from the bottom up)
+        cases = [
+            ("bottom", 0, [255, OPACITY, OPACITY]),
+            ("middle", 1, [OPACITY, 255, OPACITY]),
+            ("top", 2, [OPACITY, OPACITY, 255]),
+            # Straight from one popup onto the next: the first goes back.
+            ("bottom again", 0, [255, OPACITY, OPACITY]),
+            ("nowhere", None, [OPACITY, OPACITY, OPACITY]),
+        ]
+        for name, index, alphas in cases:
+            with self.subTest(name):
+                if index is None:
+                    popups.leave()
+                else:
+                    popups.hover(column[index], FACE)
+                popups.wait_alphas(column, alphas)
+
+        # The bottom popup's address underlined only while the pointer is on it.
+        bottom = column[0]
+        resting = popups.shot("link_resting", bottom)
+        self.assertLess(longest_link_run(resting, 55), 20, "no underline at rest")
+        popups.hover(bottom, MAIL_LINK)
+        wait_until(lambda: longest_link_run(popups.shot("link_hot", bottom), 55) >= 40, 10,
+                   "the underline under the hot link")
+        popups.hover(bottom, HEADLINE)
+        wait_until(lambda: longest_link_run(popups.shot("link_cold", bottom), 55) < 20, 10,
+                   "the underline gone again")
+        self.assertEqual(3, len(popups.all()))
+
+
+if __name__ == "__main__":
+    main()
