@@ -91,16 +91,21 @@ TEST(RecordStore, GivesTheRecordsBackInFileOrder) {
     items[1].m_strEmail = u"big";
     items[2].m_nDay = INT32_MIN;
     items[3].m_strName = u"abc"; // texts of every length keep the records aligned
-    CRecordStore store;
+    // The small records many times over, the large one a few times among
+    // them (it alone is 6 MB of storage per copy).
+    std::vector<const CItem*> expected;
     for (int round = 0; round < 1000; ++round) {
-        for (const CItem& item : items)
-            store.Add(item);
+        for (size_t i = 0; i < items.size(); ++i)
+            if (i != 1 || round % 250 == 0) expected.push_back(&items[i]);
     }
-    ASSERT_EQ(store.Size(), 4000u);
+    CRecordStore store;
+    for (const CItem* item : expected)
+        store.Add(*item);
+    ASSERT_EQ(store.Size(), expected.size());
     size_t index = 0;
     CItem back;
     store.ForEach([&](const CStoredRecord& record) {
-        const CItem& item = items[index++ % items.size()];
+        const CItem& item = *expected[index++];
         record.To(back);
         ASSERT_EQ(back.m_strName, item.m_strName);
         ASSERT_EQ(back.m_strEmail, item.m_strEmail);
@@ -109,7 +114,7 @@ TEST(RecordStore, GivesTheRecordsBackInFileOrder) {
         ASSERT_EQ(back.m_nYear, item.m_nYear);
         ASSERT_EQ(back.m_bMale, item.m_bMale);
     });
-    EXPECT_EQ(index, 4000u);
+    EXPECT_EQ(index, expected.size());
 }
 
 } // namespace
