@@ -42,7 +42,10 @@ Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1
 xvfb=$!
 read -r -t 30 -u "$displayfd" display_number
 export DISPLAY=:$display_number
-# Keep one wineserver for the unit tests' many short wine processes.
+# Keep one wineserver for the unit tests' many short wine processes, and
+# start wine's own services now: started by a test, they would inherit its
+# output pipe and keep CTest waiting for them.
 wineserver -p
+wine cmd /c exit </dev/null >/dev/null 2>&1
 trap 'wineserver -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true' EXIT
 ctest --test-dir "$build/win64" --output-on-failure -j"$jobs"
