@@ -9,8 +9,8 @@ import sys
 
 from fennora_e2e.fixtures import Person
 from fennora_e2e.image import Pixels
-from fennora_e2e.program import (ID_APP_EXIT, ID_TRAY_OPEN, IDC_NOTIFY_DAYS, SC_CLOSE, WM_SYSCOMMAND,
-                                 WS_EX_APPWINDOW, WS_EX_TOOLWINDOW, WS_EX_TOPMOST)
+from fennora_e2e.program import (ID_APP_EXIT, IDC_NOTIFY_DAYS, SC_CLOSE, WM_SYSCOMMAND, WS_EX_APPWINDOW,
+                                 WS_EX_TOOLWINDOW, WS_EX_TOPMOST, rect_bytes)
 from fennora_e2e.testcase import FennoraTestCase
 from fennora_e2e.waiting import WaitTimeout, wait_until
 
@@ -30,11 +30,11 @@ CLOSE_BUTTON = (316, 22)
 MAIL_LINK = (60, 66)
 HEADLINE = (150, 20)
 FACE = (200, 8)
-AWAY = (400, 300)  # a screen point no window of the program covers
+AWAY = (700, 200)  # a screen point no window of the program covers
+WINDOW_PLACE = (40, 60, 444, 411)  # the main window, clear of the popups' column
 FADE_TIMEOUT = 20  # seconds; the fade itself takes about half a second
 
-__all__ = ["AWAY", "PopupTestCase", "Popups", "UrlRecorder", "due_people", "born_in", "private_memory_kib",
-           "wine_processes", "link_pixels", "longest_link_run"]
+DAYS_LEFT_COLUMN = 2
 
 
 def born_in(today, days, year):
@@ -108,10 +108,16 @@ class Popups:
         """Waits until `count` popups are open and all show opacity 200, and
         returns them. Once a popup has taken a step of its fade, the check
         that made it is over: the count is then final."""
+        seen = []
+
         def faded():
             popups = self.all()
-            return len(popups) == count and all(self.alpha(p) == OPACITY for p in popups) and popups
-        popups = wait_until(faded, FADE_TIMEOUT, "%d popup(s) faded in" % count)
+            seen[:] = [(p["rect"][1], self.alpha(p)) for p in popups]
+            return len(popups) == count and all(alpha == OPACITY for _, alpha in seen) and popups
+        try:
+            popups = wait_until(faded, FADE_TIMEOUT, "%d popup(s) faded in" % count)
+        except WaitTimeout:
+            self.test.fail("waiting for %d popups at %d: (top, opacity) %r" % (count, OPACITY, seen))
         self.test.assertEqual(count, len(self.all()), "popups once faded in")
         return popups
 
@@ -160,18 +166,16 @@ class Popups:
     def close(self, popup):
         self.click(popup, CLOSE_BUTTON)
         wait_until(lambda: not self.exists(popup), 10, "the popup to close")
+        # Off the place, which the next popup may take.
+        self.leave()
 
     # --- the main window -----------------------------------------------------
 
     def window_to_tray(self):
-        """Sends the main window to the tray: in wine it would cover the popups."""
+        """Closes the main window into the tray, as its caption button does."""
         self.program.post(WM_SYSCOMMAND, SC_CLOSE)
         wait_until(lambda: not self.program.info()["visible"], 10, "the window to go to the tray")
         self.program.responsive()
-
-    def window_from_tray(self):
-        self.program.post_command(ID_TRAY_OPEN)
-        self.program.wait_visible()
 
     def focus(self):
         return self.driver.call("focus", self.program.hwnd)["focus"]
@@ -182,29 +186,22 @@ class Popups:
         wait_until(lambda: self.focus() != before, 10, "the focus to move on")
 
     def focus_lead_time_box(self):
-        """Tabs to the lead-time box, which selects its text."""
-        self.program.bring_to_front()
+        """Clicks into the lead-time box; the window must be out of the
+        popups' way, as PopupTestCase.start_due puts it."""
         box = self.program.control(IDC_NOTIFY_DAYS)
-        for _ in range(10):
-            if self.focus() == box:
-                return box
-            self.tab()
-        self.test.fail("the Tab key never reached the lead-time box")
+        self.program.click_control(IDC_NOTIFY_DAYS)
+        wait_until(lambda: self.focus() == box, 10, "the focus in the lead-time box")
+        return box
 
     def run_check(self, typed=None):
-        """The lead-time box takes the focus and loses it again, optionally
-        with a new text typed in between; the window goes back where it was."""
-        hidden = not self.program.info()["visible"]
-        if hidden:
-            self.window_from_tray()
+        """The lead-time box takes the focus and loses it again to the next
+        control, optionally with a new text typed in between."""
         box = self.focus_lead_time_box()
         if typed is not None:
-            self.driver.call("keys", "text:" + typed)
+            self.driver.call("keys", "End shift+Home text:" + typed)
             wait_until(lambda: self.program.text(IDC_NOTIFY_DAYS) == typed, 10, "the typed lead time")
         self.tab()
         self.test.assertNotEqual(box, self.focus())
-        if hidden:
-            self.window_to_tray()
 
 
 class PopupTestCase(FennoraTestCase):
@@ -213,12 +210,36 @@ class PopupTestCase(FennoraTestCase):
 
     def tearDown(self):
         try:
-            for program in self._programs:
-                if program.running():
-                    program.post_command(ID_APP_EXIT)
-                    program.wait_exit()
+            self.end_programs()
         finally:
             super().tearDown()
+
+    def end_programs(self):
+        """Ends every program still running, e.g. after a failed case."""
+        for program in self._programs:
+            if program.running():
+                program.post_command(ID_APP_EXIT)
+                try:
+                    program.wait_exit()
+                except WaitTimeout:
+                    program.kill()
+                    raise
+
+    def start_due(self, installation, args="", place_window=True, **settings):
+        """Starts the program with these settings, its window at the top left
+        (unless place_window is false) and the pointer out of the way.
+
+        The window's own place, the bottom-right corner, is where the popups
+        are, and wine lets it cover them; a pointer resting on a popup would
+        keep it opaque."""
+        self.end_programs()
+        self.settings.clear()
+        if place_window:
+            self.settings.write("WindowPosition", "REG_BINARY", rect_bytes(*WINDOW_PLACE))
+        for name, value in settings.items():
+            self.settings.write_dword(name, value)
+        self.driver.call("move", *AWAY)
+        return self.start(installation, args=args, visible=False)
 
     def assertPopupWindow(self, popup, program):
         self.assertEqual(WIDTH, popup["rect"][2] - popup["rect"][0], popup)

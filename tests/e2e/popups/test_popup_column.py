@@ -7,21 +7,11 @@ from fennora_e2e.program import ID_APP_EXIT
 from fennora_e2e.testcase import main
 from fennora_e2e.waiting import wait_until
 
-from popup_user import (AWAY, FACE, HEADLINE, MAIL_LINK, OPACITY, PopupTestCase, Popups, UrlRecorder, due_people,
+from popup_user import (DAYS_LEFT_COLUMN, FACE, HEADLINE, MAIL_LINK, OPACITY, PopupTestCase, Popups, UrlRecorder, due_people,
                         link_pixels, longest_link_run)
-
-DAYS_LEFT_COLUMN = 2
 
 
 class PopupColumn(PopupTestCase):
-
-    def start_due(self, installation=None, **settings):
-        for name, value in settings.items():
-            self.settings.write_dword(name, value)
-        installation = installation or self.install(data=data_file(due_people(self.today), self.codepage))
-        # A pointer resting on a popup would keep it opaque.
-        self.driver.call("move", *AWAY)
-        return self.start(installation, visible=False)
 
     def assertFadedIn(self, watched, count):
         self.assertIsNotNone(watched["done_ms"], watched)
@@ -44,8 +34,8 @@ class PopupColumn(PopupTestCase):
         ]
         for name, ascending, addresses in cases:
             with self.subTest(name):
-                self.settings.clear()
-                program = self.start_due(installation, SortColumn=DAYS_LEFT_COLUMN, SortAscending=ascending)
+                program = self.start_due(installation, place_window=False, SortColumn=DAYS_LEFT_COLUMN,
+                                         SortAscending=ascending)
                 watched = self.driver.call("watch_fade", program.pid, 3, OPACITY, 20000, timeout=60)
                 self.assertFadedIn(watched, 3)
                 program.wait_visible()
@@ -81,10 +71,9 @@ class PopupColumn(PopupTestCase):
                 self.assertStillToday()
 
     def test_opaque_under_the_pointer_and_the_hot_link_underlined(self):
-        program = self.start_due()
+        program = self.start_due(self.install(data=data_file(due_people(self.today), self.codepage)))
         program.wait_visible()
         popups = Popups(self, program)
-        popups.window_to_tray()
         popups.leave()
         column = popups.wait_faded(3)
         # (pointer on, opacities of the popups from the bottom up)

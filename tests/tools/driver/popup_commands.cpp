@@ -4,6 +4,9 @@
 #include "unique_handle.h"
 #include "window_query.h"
 
+#include <winternl.h>
+
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -118,11 +121,71 @@ std::string WatchFade(const Args& args) {
                       {"popups", json::Arr(popups)}});
 }
 
+// The graphics objects of a process, read from its shared GDI handle table,
+// whose address the process environment block holds. Each entry is 24
+// bytes: the object's address, the owner's process id (16 bits) and a
+// lock count, two bytes, the type and flags, and a user-side pointer.
+struct HandleEntry {
+    std::uint64_t object;
+    std::uint16_t processId;
+    std::uint16_t lock;
+    std::uint16_t unique;
+    std::uint8_t type;
+    std::uint8_t flags;
+    std::uint64_t userPointer;
+};
+static_assert(sizeof(HandleEntry) == 24, "the table's entry layout");
+constexpr size_t kHandleCount = 0x10000;
+constexpr size_t kPebGdiTableOffset = sizeof(void*) == 8 ? 0xF8 : 0x94;
+
+using QueryProcessFn = NTSTATUS(NTAPI*)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
+
+std::string GdiObjects(const Args& args) {
+    const DWORD pid = static_cast<DWORD>(args.Int(0));
+    UniqueHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid));
+    if (!process) throw std::runtime_error("cannot open the process");
+    const auto query = reinterpret_cast<QueryProcessFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationProcess")));
+    if (!query) throw std::runtime_error("no NtQueryInformationProcess");
+    PROCESS_BASIC_INFORMATION basic{};
+    if (query(process.get(), ProcessBasicInformation, &basic, sizeof basic, nullptr) != 0)
+        throw std::runtime_error("NtQueryInformationProcess failed");
+    void* table = nullptr;
+    SIZE_T read = 0;
+    if (!ReadProcessMemory(process.get(),
+                           reinterpret_cast<const char*>(basic.PebBaseAddress) + kPebGdiTableOffset, &table,
+                           sizeof table, &read) ||
+        !table)
+        throw std::runtime_error("no GDI handle table");
+    std::vector<HandleEntry> entries(kHandleCount);
+    if (!ReadProcessMemory(process.get(), table, entries.data(), entries.size() * sizeof(HandleEntry), &read))
+        throw std::runtime_error("cannot read the GDI handle table");
+    std::map<int, long long> types;
+    long long total = 0;
+    for (size_t i = 0; i < read / sizeof(HandleEntry); ++i) {
+        const HandleEntry& entry = entries[i];
+        // Windows shares the table among processes and marks the owner;
+        // wine keeps one table per process and leaves the owner 0.
+        const bool ours = entry.processId == 0 || entry.processId == static_cast<std::uint16_t>(pid);
+        if (!entry.type || !entry.object || !ours) continue;
+        ++types[entry.type & 0x7F];
+        ++total;
+    }
+    std::vector<std::string> counts;
+    for (const auto& [type, count] : types)
+        counts.push_back(json::Obj({{"type", json::Num(type)}, {"count", json::Num(count)}}));
+    return json::Obj({{"total", json::Num(total)}, {"types", json::Arr(counts)}});
+}
+
 } // namespace
 
 bool RunPopupCommand(const std::wstring& name, const Args& args, std::string& result) {
     if (name == L"watch_fade") {
         result = WatchFade(args);
+        return true;
+    }
+    if (name == L"gdi_objects") {
+        result = GdiObjects(args);
         return true;
     }
     return false;

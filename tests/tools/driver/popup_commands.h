@@ -12,5 +12,9 @@
 //   {"start_ms", "done_ms" (null when not reached), "samples",
 //    "popups": [{"hwnd", "rect", "visible_ms", "reached_ms", "alphas"}]},
 //   "alphas" being the opacities seen, in order, without repeats.
+// gdi_objects PID: the graphics objects (DCs, bitmaps, fonts, brushes...)
+//   in the process's GDI handle table, stock objects included:
+//   {"total", "types": [{"type", "count"}]} with the table's type numbers.
+//   Wine has no GetGuiResources; this table is where its objects live.
 // Returns false for any other name.
 bool RunPopupCommand(const std::wstring& name, const Args& args, std::string& result);

@@ -1,0 +1,57 @@
+"""Two hundred popups opened and closed leave the program's windows and
+memory as they were."""
+
+from fennora_e2e.fixtures import Person, data_file
+from fennora_e2e.testcase import main
+
+from popup_user import PopupTestCase, Popups, born_in, private_memory_kib, wine_processes
+
+PER_ROUND = 10  # due people: a column of ten fits the screen's height
+ROUNDS = 20
+WARM_UP_ROUNDS = 2
+# Memory the program may still take on after the warm-up: wine's heaps grow
+# in steps of pages. A popup's icons alone are several KiB: kept by every
+# popup, they would pass it several times over.
+MEMORY_SLACK_KIB = 512
+
+
+class PopupLeaks(PopupTestCase):
+
+    def close_all(self, popups):
+        column = popups.wait_faded(PER_ROUND)
+        for popup in reversed(column):
+            popups.close(popup)
+        self.assertEqual([], popups.all())
+
+    def test_two_hundred_popups_leave_windows_and_memory_flat(self):
+        people = [Person("Person %d" % day, born_in(self.today, day, 1950 + day), day % 2 == 0,
+                         "p%d@example.org" % day) for day in range(PER_ROUND)]
+        program = self.start_due(self.install(data=data_file(people, self.codepage)), NotifyDays=PER_ROUND - 1)
+        program.wait_visible()
+        popups = Popups(self, program)
+        (linux_pid,) = wine_processes(self.session, "Fennora.exe")
+
+        self.close_all(popups)  # the start-up check
+        for _ in range(WARM_UP_ROUNDS - 1):
+            popups.run_check()
+            self.close_all(popups)
+        windows = len(program.windows())
+        gdi = self.driver.call("gdi_objects", program.pid)
+        memory = private_memory_kib(linux_pid)
+        figures = []
+        for done in range(WARM_UP_ROUNDS + 1, ROUNDS + 1):
+            popups.run_check()
+            self.close_all(popups)
+            self.assertEqual(windows, len(program.windows()), "windows after %d popups" % (done * PER_ROUND))
+            self.assertEqual(gdi, self.driver.call("gdi_objects", program.pid),
+                             "graphics objects after %d popups" % (done * PER_ROUND))
+            if done % 2 == 0:
+                figures.append(private_memory_kib(linux_pid))
+        print("private memory after %d popups: %d KiB; then every %d: %s" % (
+            WARM_UP_ROUNDS * PER_ROUND, memory, 2 * PER_ROUND, figures))
+        self.assertLess(figures[-1] - memory, MEMORY_SLACK_KIB, figures)
+        self.assertTrue(program.responsive())
+
+
+if __name__ == "__main__":
+    main()
