@@ -50,6 +50,7 @@ std::string WatchFade(const Args& args) {
     const size_t count = static_cast<size_t>(args.Int(1));
     const int target = static_cast<int>(args.Int(2));
     const long long timeout = args.Int(3);
+    const DWORD interval = static_cast<DWORD>(args.IntOr(4, 1));
 
     UniqueHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, pid));
     if (!process) throw std::runtime_error("cannot open the process");
@@ -99,7 +100,7 @@ std::string WatchFade(const Args& args) {
             break;
         }
         if (now - start > timeout || WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0) break;
-        Sleep(1);
+        Sleep(interval);
     }
 
     std::vector<std::string> popups;

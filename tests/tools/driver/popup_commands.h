@@ -5,9 +5,10 @@
 
 #include <string>
 
-// watch_fade PID COUNT ALPHA TIMEOUT_MS: samples the visible layered popups
-//   of a process (windows of a "Fennora:" class) about every millisecond
-//   until COUNT of them have shown opacity ALPHA, or until TIMEOUT_MS.
+// watch_fade PID COUNT ALPHA TIMEOUT_MS [INTERVAL_MS]: samples the visible
+//   layered popups of a process (windows of a "Fennora:" class) every
+//   INTERVAL_MS (default 1) until COUNT of them have shown opacity ALPHA, or
+//   until TIMEOUT_MS.
 //   Times are milliseconds since the process was created:
 //   {"start_ms", "done_ms" (null when not reached), "samples",
 //    "popups": [{"hwnd", "rect", "visible_ms", "reached_ms", "alphas"}]},

@@ -1,0 +1,98 @@
+"""Benchmark, not a test: how long the reminders take to come up.
+
+For each number of people due, starts the program a few times under wine
+in a private display and prints, in milliseconds since the process was
+created: when the first popup showed, when the last one reached opacity 200,
+and how long one popup's fade took; then the program's windows, graphics
+objects and private memory with all popups open. Run by
+scripts/bench-popups.sh, which sets the environment up; it checks nothing.
+"""
+
+import argparse
+import datetime
+import statistics
+import sys
+
+from fennora_e2e.fixtures import Person, data_file
+from fennora_e2e.program import ID_APP_EXIT, Installation, Program, Settings
+from fennora_e2e.session import Session
+
+from popup_user import AWAY, OPACITY, born_in, private_memory_kib, wine_processes
+
+WATCH_TIMEOUT_MS = 120000
+
+
+def people_due(today, count):
+    """`count` people with birthdays on the next `count` days (today first)."""
+    return [Person("Person %d" % day, born_in(today, day, 1940 + day % 60), day % 2 == 0,
+                   "person%d@example.org" % day) for day in range(count)]
+
+
+def one_run(session, installation, count, interval):
+    settings = Settings(session.driver)
+    settings.clear()
+    # Everyone in the data file is due.
+    settings.write_dword("NotifyDays", max(count - 1, 0))
+    session.driver.call("move", *AWAY)
+    program = Program(session, installation)
+    try:
+        figures = {}
+        if count:
+            watched = session.driver.call("watch_fade", program.pid, count, OPACITY, WATCH_TIMEOUT_MS, interval,
+                                          timeout=WATCH_TIMEOUT_MS / 1000 + 30)
+            if watched["done_ms"] is None:
+                raise RuntimeError("only %d of %d popups faded in" % (
+                    sum(p["reached_ms"] is not None for p in watched["popups"]), count))
+            popups = watched["popups"]
+            figures["first_visible_ms"] = min(p["visible_ms"] for p in popups)
+            figures["last_faded_ms"] = watched["done_ms"]
+            figures["fade_ms"] = statistics.median(p["reached_ms"] - p["visible_ms"] for p in popups)
+            figures["samples"] = watched["samples"]
+        program.wait_visible()
+        (linux_pid,) = wine_processes(session, "Fennora.exe")
+        figures["windows"] = len(program.windows())
+        figures["gdi"] = session.driver.call("gdi_objects", program.pid)["total"]
+        figures["private_kib"] = private_memory_kib(linux_pid)
+        program.post_command(ID_APP_EXIT)
+        program.wait_exit(60)
+        return figures
+    finally:
+        program.kill()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("counts", nargs="*", type=int, default=[1, 10, 50], help="people due (default 1 10 50)")
+    parser.add_argument("--runs", type=int, default=3, help="runs per count (default 3)")
+    parser.add_argument("--interval", type=int, default=10,
+                        help="milliseconds between two looks at the popups (default 10)")
+    options = parser.parse_args()
+
+    session = Session("bench")
+    try:
+        today = datetime.date.today()
+        codepage = session.driver.call("acp")
+        # The first start of a program in a fresh prefix is slower: not counted.
+        one_run(session, Installation(session, data=data_file(people_due(today, 1), codepage)), 1, options.interval)
+        print("%7s %5s %10s %10s %10s %10s %8s %8s %10s" % (
+            "popups", "runs", "first_ms", "last_ms", "last_min", "fade_ms", "windows", "gdi", "priv_KiB"))
+        for count in [0] + options.counts:
+            installation = Installation(session, data=data_file(people_due(today, count), codepage))
+            runs = [one_run(session, installation, count, options.interval) for _ in range(options.runs)]
+
+            def median(key):
+                values = [r[key] for r in runs if key in r]
+                return "%d" % statistics.median(values) if values else "-"
+            last_min = "%d" % min(r["last_faded_ms"] for r in runs) if count else "-"
+            print("%7d %5d %10s %10s %10s %10s %8s %8s %10s" % (
+                count, len(runs), median("first_visible_ms"), median("last_faded_ms"), last_min,
+                median("fade_ms"), median("windows"), median("gdi"), median("private_kib")), flush=True)
+        print("medians over the runs; times in ms since the process was created; the fade of one "
+              "popup is 31 steps of 16 ms (496 ms) by its timer settings")
+    finally:
+        session.close()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
