@@ -5,6 +5,7 @@ of the program's process."""
 import ctypes
 import ctypes.util
 import os
+import time
 
 from fennora_e2e.image import Pixels, dark
 from fennora_e2e.waiting import wait_until
@@ -41,12 +42,21 @@ class Tray:
         """The one icon shown; the tests run one program at a time."""
         return self.wait_icons(1)[0]
 
+    # Wine's double-click time is 500 ms; separate presses wait out a bit
+    # more, or a quick trip's next press pairs with the last one into a
+    # double-click ("Open") instead of a press.
+    SEPARATE_CLICKS_S = 0.6
+
     def click_icon(self, button=1, repeat=1):
         x, y = centre(self.icon()["rect"])
+        since = time.monotonic() - getattr(self, "_last_click", float("-inf"))
+        if since < self.SEPARATE_CLICKS_S:
+            time.sleep(self.SEPARATE_CLICKS_S - since)
         args = ["mousemove", x, y, "click"]
         if repeat > 1:
             args += ["--repeat", repeat, "--delay", 80]
         self.session.xdotool(*(args + [button]))
+        self._last_click = time.monotonic()
 
     def activate(self):
         """The first click on the tray window activates it and would cancel a
