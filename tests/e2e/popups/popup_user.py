@@ -100,10 +100,6 @@ class Popups:
         layered = self.driver.call("layered", popup["hwnd"])
         return layered["alpha"] if layered else None
 
-    def wait_count(self, count, timeout=FADE_TIMEOUT):
-        return wait_until(lambda: len(self.all()) == count and self.all(), timeout,
-                          "%d popup(s)" % count)
-
     def wait_faded(self, count):
         """Waits until `count` popups are open and all show opacity 200, and
         returns them. Once a popup has taken a step of its fade, the check
@@ -193,13 +189,10 @@ class Popups:
         wait_until(lambda: self.focus() == box, 10, "the focus in the lead-time box")
         return box
 
-    def run_check(self, typed=None):
+    def run_check(self):
         """The lead-time box takes the focus and loses it again to the next
-        control, optionally with a new text typed in between."""
+        control."""
         box = self.focus_lead_time_box()
-        if typed is not None:
-            self.driver.call("keys", "End shift+Home text:" + typed)
-            wait_until(lambda: self.program.text(IDC_NOTIFY_DAYS) == typed, 10, "the typed lead time")
         self.tab()
         self.test.assertNotEqual(box, self.focus())
 

@@ -131,8 +131,8 @@ class RepeatedChecks(PopupTestCase):
             self.assertPopupWindow(popup, program)
         # On the screen, and closed with a click like any other.
         shot = popups.shot("minimized", column[1])
-        self.assertGreater(len(set(shot.at(x, y) for y in range(0, shot.height, 2) for x in range(0, shot.width, 2))),
-                           10, "a drawn popup, not an empty screen")
+        colours = set(shot.at(x, y) for y in range(0, shot.height, 2) for x in range(0, shot.width, 2))
+        self.assertGreater(len(colours), 10, "a drawn popup, not an empty screen")
         popups.close(column[1])
         self.assertEqual([column[0], column[2]], popups.all())
         self.assertEqual([OPACITY, OPACITY], [popups.alpha(p) for p in popups.all()])

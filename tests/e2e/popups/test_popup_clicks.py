@@ -10,8 +10,8 @@ from fennora_e2e.program import ID_APP_EXIT
 from fennora_e2e.testcase import main
 from fennora_e2e.waiting import wait_until
 
-from popup_user import (CLOSE_BUTTON, DAYS_LEFT_COLUMN, MAIL_LINK, PopupTestCase, Popups, UrlRecorder, born_in, due_people,
-                        wine_processes)
+from popup_user import (CLOSE_BUTTON, DAYS_LEFT_COLUMN, MAIL_LINK, PopupTestCase, Popups, UrlRecorder, born_in,
+                        due_people, wine_processes)
 
 # Characters a web address keeps as they are, beside letters, digits and -._~
 URL_CHARACTERS = ":/?#[]@!$&'()*+,;=%"
@@ -36,9 +36,10 @@ class CloseButton(PopupTestCase):
                 windows = len(program.windows())
 
                 victim = column[closed]
+                # Gone without fading out: until it goes, the pointer on the
+                # button keeps it fully opaque.
+                popups.hover(victim, CLOSE_BUTTON)
                 popups.click(victim, CLOSE_BUTTON)
-                # Gone without fading out: while it is there the pointer
-                # keeps it fully opaque.
                 seen = set()
 
                 def gone():

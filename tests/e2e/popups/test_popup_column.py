@@ -7,8 +7,8 @@ from fennora_e2e.program import ID_APP_EXIT
 from fennora_e2e.testcase import main
 from fennora_e2e.waiting import wait_until
 
-from popup_user import (DAYS_LEFT_COLUMN, FACE, HEADLINE, MAIL_LINK, OPACITY, PopupTestCase, Popups, UrlRecorder, due_people,
-                        link_pixels, longest_link_run)
+from popup_user import (CLOSE_BUTTON, DAYS_LEFT_COLUMN, FACE, HEADLINE, MAIL_LINK, OPACITY, PopupTestCase, Popups, UrlRecorder,
+                        due_people, link_pixels, longest_link_run)
 
 
 class PopupColumn(PopupTestCase):
@@ -103,6 +103,21 @@ class PopupColumn(PopupTestCase):
         popups.hover(bottom, HEADLINE)
         wait_until(lambda: longest_link_run(popups.shot("link_cold", bottom), 55) < 20, 10,
                    "the underline gone again")
+
+        # The close button shows a framed face only under the pointer.
+        def button(name):
+            pixels = popups.shot(name, bottom)
+            return [pixels.at(x, y) for y in range(14, 30) for x in range(308, 324)]
+
+        def frame(face):
+            ring = face[:16] + face[-16:] + face[::16] + face[15::16]
+            return len(set(ring)) == 1 and ring[0]
+        resting = button("close_resting")
+        popups.hover(bottom, CLOSE_BUTTON)
+        colour = wait_until(lambda: frame(button("close_hot")), 10, "a one-colour frame round the hot button")
+        self.assertNotIn(colour, resting[:16], "the frame is new")
+        popups.hover(bottom, HEADLINE)
+        wait_until(lambda: button("close_cold") == resting, 10, "the button at rest again")
         self.assertEqual(3, len(popups.all()))
 
 
