@@ -5,7 +5,7 @@ from fennora_e2e.cli import cli_rows
 from fennora_e2e.fixtures import everyday_people, row_texts
 from fennora_e2e.layout import (CONTROL_NAMES, client_rects, client_size, dialog_base_units,
                                 template_rects)
-from fennora_e2e.looks import check_texts_with_room
+from fennora_e2e.looks import check_texts_with_room, painted_shot
 from fennora_e2e.program import (CAPTION, IDC_DAYS_LABEL, IDC_LINK, IDC_NOTIFY_DAYS, IDC_REMIND_LABEL,
                                  IDC_SHORT_DATES, SETTING_NAMES, WS_EX_TOPMOST, Setting, dword, rect_bytes)
 from fennora_e2e.testcase import FennoraTestCase, main
@@ -73,8 +73,7 @@ class FirstRun(FennoraTestCase):
         actual = client_rects(program)
         for control, rect in expected.items():
             self.assertEqual(rect, actual[control], CONTROL_NAMES[control])
-        shot = self.screenshot("first_run")
-        check_texts_with_room(self, program, shot)
+        check_texts_with_room(self, program, painted_shot(self, program, "first_run"))
 
 
 if __name__ == "__main__":

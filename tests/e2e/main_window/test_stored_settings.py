@@ -3,7 +3,7 @@ typed by the user."""
 
 from fennora_e2e.cli import cli_rows
 from fennora_e2e.layout import CONTROL_NAMES, client_rects, client_size, resized_rects
-from fennora_e2e.looks import check_texts_as_with_room, check_texts_with_room
+from fennora_e2e.looks import check_texts_as_with_room, check_texts_with_room, painted_shot
 from fennora_e2e.program import (ID_APP_EXIT, ID_TRAY_RESTORE, IDC_NOTIFY_DAYS, IDC_SHORT_DATES, SC_CLOSE,
                                  WM_SYSCOMMAND, Setting, dword, rect_bytes)
 from fennora_e2e.testcase import FennoraTestCase, main
@@ -16,7 +16,7 @@ class StoredSettings(FennoraTestCase):
         installation = self.install()
         # The texts as drawn with room to spare, at the template's places.
         program = self.start(installation)
-        with_room = check_texts_with_room(self, program, self.screenshot("template_places"))
+        with_room = check_texts_with_room(self, program, painted_shot(self, program, "template_places"))
         program.keys("Escape")
         self.assertEndsNormally(program)
 
@@ -30,7 +30,7 @@ class StoredSettings(FennoraTestCase):
         actual = client_rects(program)
         for control, rect in expected.items():
             self.assertEqual(rect, actual[control], CONTROL_NAMES[control])
-        check_texts_as_with_room(self, program, self.screenshot("restored_rectangle"), with_room)
+        check_texts_as_with_room(self, program, painted_shot(self, program, "restored_rectangle"), with_room)
 
         program.keys("Escape")
         self.assertEndsNormally(program)

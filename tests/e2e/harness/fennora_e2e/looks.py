@@ -3,6 +3,7 @@
 from .image import Pixels, blue, dark
 from .layout import CONTROL_NAMES
 from .program import IDC_DAYS_LABEL, IDC_LINK, IDC_NOTIFY_DAYS, IDC_REMIND_LABEL, IDC_SHORT_DATES
+from .waiting import wait_until
 
 
 def text_or_link(rgb):
@@ -19,16 +20,33 @@ BOTTOM_ROW = [
 ]
 
 
-def text_inks(test, program, shot):
-    """{control: (ink width, ink height, pixels)} of the texts of the bottom
-    row, inside the part of each control that lies in the window."""
+def _ink_boxes(program, shot):
+    """{control: (box, pixels)} of the bottom row's texts, box None where
+    nothing is drawn, inside the part of each control in the window."""
     client = program.info()["client"]
     out = {}
     for control, ink, inset, _ in BOTTOM_ROW:
         left, top, right, bottom = program.control_info(control)["rect"]
         area = (left + inset, top + inset, min(right, client[2]) - inset, min(bottom, client[3]) - inset)
         pixels = Pixels(shot, area)
-        box = pixels.ink_box(ink)
+        out[control] = (pixels.ink_box(ink), pixels, area)
+    return out
+
+
+def painted_shot(test, program, name, timeout=10):
+    """A screenshot taken once every text of the bottom row is drawn: a window
+    that has just shown or changed size may still be painting."""
+    def painted():
+        shot = test.screenshot(name)
+        return shot if all(box for box, _, _ in _ink_boxes(program, shot).values()) else None
+    return wait_until(painted, timeout, "the texts of the bottom row drawn")
+
+
+def text_inks(test, program, shot):
+    """{control: (ink width, ink height, box, pixels)} of the texts of the
+    bottom row."""
+    out = {}
+    for control, (box, pixels, area) in _ink_boxes(program, shot).items():
         test.assertIsNotNone(box, "no text drawn in the %s at %s" % (CONTROL_NAMES[control], area))
         out[control] = (box[2] - box[0], box[3] - box[1], box, pixels)
     return out
