@@ -3,6 +3,7 @@ memory as they were."""
 
 from fennora_e2e.fixtures import Person, data_file
 from fennora_e2e.testcase import main
+from fennora_e2e.waiting import wait_until
 
 from popup_user import PopupTestCase, Popups, born_in, private_memory_kib, wine_processes
 
@@ -43,8 +44,10 @@ class PopupLeaks(PopupTestCase):
             popups.run_check()
             self.close_all(popups)
             self.assertEqual(windows, len(program.windows()), "windows after %d popups" % (done * PER_ROUND))
-            self.assertEqual(gdi, self.driver.call("gdi_objects", program.pid),
-                             "graphics objects after %d popups" % (done * PER_ROUND))
+            # A paint still under way holds a few objects for a moment; a
+            # leak never gives them back.
+            wait_until(lambda: self.driver.call("gdi_objects", program.pid) == gdi, 10,
+                       "graphics objects as before, after %d popups" % (done * PER_ROUND))
             if done % 2 == 0:
                 figures.append(private_memory_kib(linux_pid))
         print("private memory after %d popups: %d KiB; then every %d: %s" % (
