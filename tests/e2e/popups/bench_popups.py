@@ -73,7 +73,8 @@ def main():
         today = datetime.date.today()
         codepage = session.driver.call("acp")
         # The first start of a program in a fresh prefix is slower: not counted.
-        one_run(session, Installation(session, data=data_file(people_due(today, 1), codepage)), 1, options.interval)
+        first = Installation(session, data=data_file(people_due(today, 1), codepage))
+        one_run(session, first, 1, options.interval)
         print("%7s %5s %10s %10s %10s %10s %8s %8s %10s" % (
             "popups", "runs", "first_ms", "last_ms", "last_min", "fade_ms", "windows", "gdi", "priv_KiB"))
         for count in [0] + options.counts:

@@ -157,6 +157,9 @@ class Popups:
         self.driver.call("move", *AWAY)
 
     def click(self, popup, where):
+        """Points at the spot first, as a hand does: the press then meets a
+        popup that has seen the pointer come in."""
+        self.hover(popup, where)
         self.driver.call("click", *self.point(popup, where))
 
     def close(self, popup):

@@ -38,7 +38,6 @@ class CloseButton(PopupTestCase):
                 victim = column[closed]
                 # Gone without fading out: until it goes, the pointer on the
                 # button keeps it fully opaque.
-                popups.hover(victim, CLOSE_BUTTON)
                 popups.click(victim, CLOSE_BUTTON)
                 seen = set()
 

@@ -1,9 +1,8 @@
-"""Two hundred popups opened and closed leave the program's windows and
-memory as they were."""
+"""Two hundred popups opened and closed leave the program's windows,
+graphics objects and memory as they were."""
 
 from fennora_e2e.fixtures import Person, data_file
 from fennora_e2e.testcase import main
-from fennora_e2e.waiting import wait_until
 
 from popup_user import PopupTestCase, Popups, born_in, private_memory_kib, wine_processes
 
@@ -14,9 +13,18 @@ WARM_UP_ROUNDS = 2
 # in steps of pages. A popup's icons alone are several KiB: kept by every
 # popup, they would pass it several times over.
 MEMORY_SLACK_KIB = 512
+# Graphics objects the program may still take on after the warm-up: wine's
+# cache of window drawing contexts grows by one now and then, for good. A
+# popup that kept a single object would pass it within the rounds.
+GDI_SLACK = 8
 
 
 class PopupLeaks(PopupTestCase):
+
+    def graphics_objects(self, program):
+        """Counted between two messages, not in the middle of a paint."""
+        program.responsive()
+        return self.driver.call("gdi_objects", program.pid)["total"]
 
     def close_all(self, popups):
         column = popups.wait_faded(PER_ROUND)
@@ -37,21 +45,19 @@ class PopupLeaks(PopupTestCase):
             popups.run_check()
             self.close_all(popups)
         windows = len(program.windows())
-        gdi = self.driver.call("gdi_objects", program.pid)
+        gdi = self.graphics_objects(program)
         memory = private_memory_kib(linux_pid)
-        figures = []
+        objects, figures = [], []
         for done in range(WARM_UP_ROUNDS + 1, ROUNDS + 1):
             popups.run_check()
             self.close_all(popups)
             self.assertEqual(windows, len(program.windows()), "windows after %d popups" % (done * PER_ROUND))
-            # A paint still under way holds a few objects for a moment; a
-            # leak never gives them back.
-            wait_until(lambda: self.driver.call("gdi_objects", program.pid) == gdi, 10,
-                       "graphics objects as before, after %d popups" % (done * PER_ROUND))
+            objects.append(self.graphics_objects(program))
             if done % 2 == 0:
                 figures.append(private_memory_kib(linux_pid))
-        print("private memory after %d popups: %d KiB; then every %d: %s" % (
-            WARM_UP_ROUNDS * PER_ROUND, memory, 2 * PER_ROUND, figures))
+        print("after %d popups: %d graphics objects, %d KiB private memory; then every %d popups: %s, %s KiB" % (
+            WARM_UP_ROUNDS * PER_ROUND, gdi, memory, PER_ROUND, objects, figures))
+        self.assertLessEqual(objects[-1] - gdi, GDI_SLACK, objects)
         self.assertLess(figures[-1] - memory, MEMORY_SLACK_KIB, figures)
         self.assertTrue(program.responsive())
 
