@@ -4,7 +4,7 @@ compared at every step with what the console front end prints."""
 from fennora_e2e.cli import cli_rows
 from fennora_e2e.program import IDC_SHORT_DATES, Setting, dword
 from fennora_e2e.testcase import FennoraTestCase, main
-from fennora_e2e.waiting import wait_until
+from fennora_e2e.waiting import WaitTimeout, wait_until
 
 NAME, BIRTHDAY, DAYS_LEFT, AGE = range(4)
 COLUMN_NAMES = ("Name", "Birthday", "Days Left", "Age")
@@ -62,7 +62,13 @@ class ListOrder(FennoraTestCase):
         installation = self.install()
         program = self.start(installation)
         program.click_control(IDC_SHORT_DATES)
-        wait_until(lambda: program.checked(IDC_SHORT_DATES), 10, "the box to be ticked")
+        try:
+            wait_until(lambda: program.checked(IDC_SHORT_DATES), 10, "the box to be ticked")
+        except WaitTimeout:
+            # Under heavy load this wine can drop the first click after the
+            # window comes to the front; a user would click again.
+            program.click_control(IDC_SHORT_DATES)
+            wait_until(lambda: program.checked(IDC_SHORT_DATES), 10, "the box to be ticked")
         program.click_header(AGE)
         self.assertRows(self.expected(installation, AGE, False, True), program, "short dates by age")
         program.keys("Escape")
