@@ -7,31 +7,23 @@
 # open. Prints figures only; it checks nothing.
 #
 # Builds Fennora.exe and the test driver in FENNORA_BENCH_BUILD (default
-# build/bench-win64; an existing win64 test tree will do) and copies the
-# booted prefix FENNORA_WINE_TEMPLATE (default build/e2e-wine-template,
-# booted here when missing).
+# build/bench-win64; an existing win64 test tree will do) and runs them in a
+# copy of the booted template prefix (scripts/wine-env.sh says where; booted
+# when missing).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${FENNORA_BENCH_BUILD:-$root/build/bench-win64}")
-template=$(realpath -m "${FENNORA_WINE_TEMPLATE:-$root/build/e2e-wine-template}")
+source "$root/scripts/wine-env.sh"
 
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake" >/dev/null
 fi
 cmake --build "$build" -j2 --target Fennora fennora_test_driver fennora_test_recorder >/dev/null
 
-# Runs side by side with the tests boot the template only once.
-mkdir -p "$(dirname "$template")"
-(
-  flock 9
-  [ -f "$template/.fennora-booted" ] || bash "$root/scripts/wine-prefix.sh" "$template" >/dev/null
-) 9>"$template.lock"
-
-export FENNORA_WINE_TEMPLATE=$template \
-  FENNORA_EXE=$build/src/app/Fennora.exe \
+export FENNORA_EXE=$build/src/app/Fennora.exe \
   FENNORA_DRIVER=$build/tests/tools/driver/driver.exe \
   FENNORA_RECORDER=$build/tests/tools/recorder/recorder.exe \
   FENNORA_E2E_ARTIFACTS=$build/bench-artifacts \
-  PYTHONPATH=$root/tests/e2e/harness:$root/tests/e2e/popups \
+  PYTHONPATH=$root/tests/e2e/harness \
   PYTHONDONTWRITEBYTECODE=1
 exec python3 "$root/tests/e2e/popups/bench_popups.py" "$@"

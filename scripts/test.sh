@@ -31,21 +31,9 @@ cmake --build "$build/win32" -j"$jobs"
 echo "== win64 (x86_64), under wine"
 configure win64 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake"
 cmake --build "$build/win64" -j"$jobs"
-# One booted prefix: the unit tests run in it, end-to-end tests copy it.
-export FENNORA_WINE_TEMPLATE=$build/wine-template
-bash "$root/scripts/wine-prefix.sh" "$FENNORA_WINE_TEMPLATE"
-export WINEPREFIX=$FENNORA_WINE_TEMPLATE WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# The Windows-side unit tests create windows: give them a display of their
-# own (end-to-end tests start their own displays and prefixes).
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 30 -u "$displayfd" display_number
-export DISPLAY=:$display_number
-# Keep one wineserver for the unit tests' many short wine processes, and
-# start wine's own services now: started by a test, they would inherit its
-# output pipe and keep CTest waiting for them.
-wineserver -p
-wine cmd /c exit </dev/null >/dev/null 2>&1
-trap 'wineserver -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true' EXIT
-ctest --test-dir "$build/win64" --output-on-failure -j"$jobs"
+source "$root/scripts/wine-env.sh"
+# The Windows-side tests run in the booted template prefix, in a private
+# display (the window tests and end-to-end tests copy the template and start
+# displays of their own).
+bash "$root/scripts/with-display.sh" --prefix "$FENNORA_WINE_TEMPLATE" \
+  ctest --test-dir "$build/win64" --output-on-failure -j"$jobs"

@@ -1,35 +1,49 @@
 #!/usr/bin/env bash
-# Usage: wine-prefix.sh DIR
-# Boots a 64-bit wine prefix in DIR (once; an existing booted prefix is kept)
-# and sets it up for tests without a window manager.
+# Usage: wine-prefix.sh DIR [unmanaged|managed]
+# Boots a 64-bit wine prefix in DIR once (a booted prefix is kept) and, on
+# every call, sets it up for where it will show its windows: an X server
+# without a window manager (unmanaged, the default) or the user's desktop
+# (managed). Calls for the same DIR side by side wait for each other.
 set -euo pipefail
-prefix=$1
-mkdir -p "$prefix"
-prefix=$(cd "$prefix" && pwd)
-export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# The prefix's Documents and Desktop point into HOME: keep them inside.
-export HOME=$prefix/home
-mkdir -p "$HOME"
+source "$(dirname "$0")/wine-env.sh"
+mode=${2:-unmanaged}
+case $mode in
+  unmanaged) managed=N ;;
+  managed) managed=Y ;;
+  *) echo "wine-prefix.sh: unknown mode $mode" >&2; exit 2 ;;
+esac
+mkdir -p "$1"
+fennora_use_prefix "$1"
+prefix=$WINEPREFIX
+exec 9>"$prefix.lock"
+flock 9
 
-if [ -f "$prefix/.fennora-booted" ]; then exit 0; fi
-
-boot() {
-  wineboot -i >/dev/null 2>&1 && wineserver -w && [ -f "$prefix/system.reg" ]
-}
-# A fresh boot occasionally fails to load kernel32.dll: try once more.
-if ! boot; then
-  wineserver -k 2>/dev/null || true
-  rm -rf "${prefix:?}"/drive_c "$prefix"/*.reg
-  boot
+if [ ! -f "$prefix/.fennora-booted" ]; then
+  boot() {
+    wineboot -i >/dev/null 2>&1 && wineserver -w && [ -f "$prefix/system.reg" ]
+  }
+  # A fresh boot occasionally fails to load kernel32.dll: try once more.
+  if ! boot; then
+    wineserver -k 2>/dev/null || true
+    rm -rf "${prefix:?}"/drive_c "$prefix"/*.reg
+    boot
+  fi
+  touch "$prefix/.fennora-booted"
 fi
-# Without a window manager, a managed X11 driver waits 2 s on every hide.
-# A prefix for the user's own desktop (FENNORA_WINE_MANAGED=1) keeps the
-# window manager's frames.
-if [ "${FENNORA_WINE_MANAGED:-0}" != 1 ]; then
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+
+# The X11 driver's Managed value as the prefix's user registry holds it, if set.
+stored_managed() {
+  awk -v section='[Software\\\\Wine\\\\X11 Driver]' '
+    /^\[/ { inside = index($0, section) == 1; next }
+    inside && sub(/^"Managed"="/, "") { sub(/"$/, ""); print }
+  ' "$prefix/user.reg"
+}
+# Without a window manager, a managed X11 driver waits 2 s on every hide and
+# draws no frames; on a desktop, the window manager draws them.
+if [ "$(stored_managed)" != "$managed" ]; then
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f >/dev/null 2>&1
+  wineserver -w
 fi
 # This wine finds its own fonts (Tahoma and friends, the look of Windows'
 # dialogs) only inside the prefix.
-cp /usr/share/wine/fonts/*.ttf "$prefix/drive_c/windows/Fonts/"
-wineserver -w
-touch "$prefix/.fennora-booted"
+cp -u /usr/share/wine/fonts/*.ttf "$prefix/drive_c/windows/Fonts/"

@@ -15,7 +15,8 @@ def _escape(field):
 
 
 class Driver:
-    """driver.exe under wine: one command per line, one JSON answer per line."""
+    """driver.exe under wine (started by `command`, which may wrap it): one
+    command per line, one JSON answer per line."""
 
     def __init__(self, command, env, log_path, preexec_fn=None):
         self._log = open(log_path, "wb")
@@ -51,11 +52,17 @@ class Driver:
         return reply["result"]
 
     def close(self):
+        """Ends the driver with its input. What runs it may take a while to
+        end the rest of the session; a stopped one gets a signal to hurry."""
         if self._process.poll() is None:
             try:
                 self._process.stdin.close()
-                self._process.wait(10)
+                self._process.wait(60)
             except (OSError, subprocess.TimeoutExpired):
-                self._process.kill()
-                self._process.wait()
+                self._process.terminate()
+                try:
+                    self._process.wait(30)
+                except subprocess.TimeoutExpired:
+                    self._process.kill()
+                    self._process.wait()
         self._log.close()

@@ -1,28 +1,24 @@
 """One test session: a private X display, a private Wine prefix and the driver.
 
-Everything started here is ended by close(), by the atexit hook, or, should
-the test process itself be killed, by the death signal of its children.
+scripts/with-display.sh starts the display and the prefix and runs the
+driver in them; it ends them all when the driver ends, and so when close()
+or the atexit hook ends the driver, or, should the test process itself be
+killed, when the death signal of its children reaches the runner.
 """
 
 import atexit
 import ctypes
-import fcntl
 import os
-import select
 import shutil
 import signal
 import subprocess
-import sys
 import tempfile
-import time
 
-from .driver import Driver
-from .waiting import wait_until
+from .driver import Driver, DriverError
 
-SCREEN = (1280, 800)
-# Wine's own fonts (Debian's fonts-wine): Tahoma for the dialogs, Marlett for
-# the caption buttons. This Wine does not find them where they are installed.
-WINE_FONTS = "/usr/share/wine/fonts"
+# Booting the template prefix, when no test has yet, takes up to a minute
+# on a busy machine.
+START_TIMEOUT = 180
 _LIVE_SESSIONS = []
 
 
@@ -57,19 +53,9 @@ def artifacts_dir():
     return path
 
 
-def _template_prefix():
-    """A booted prefix to copy: the test run's, or one booted here once."""
-    template = os.environ.get("FENNORA_WINE_TEMPLATE")
-    if template and os.path.isfile(os.path.join(template, ".fennora-booted")):
-        return template
-    template = template or os.path.join(repo_root(), "build", "e2e-wine-template")
-    os.makedirs(os.path.dirname(template), exist_ok=True)
-    with open(template + ".lock", "w") as lock:
-        # Tests running side by side boot it only once.
-        fcntl.flock(lock, fcntl.LOCK_EX)
-        if not os.path.isfile(os.path.join(template, ".fennora-booted")):
-            subprocess.run(["bash", os.path.join(repo_root(), "scripts", "wine-prefix.sh"), template], check=True)
-    return template
+def _read_env_file(path):
+    with open(path) as f:
+        return dict(line.rstrip("\n").split("=", 1) for line in f if "=" in line)
 
 
 class Session:
@@ -78,76 +64,31 @@ class Session:
     def __init__(self, name):
         self.name = name
         self.root = tempfile.mkdtemp(prefix="fennora-e2e-")
-        self.prefix = os.path.join(self.root, "prefix")
-        self._xvfb = None
-        self.display = None
         self.driver = None
         self._closed = False
         _LIVE_SESSIONS.append(self)
         try:
-            self._start_xvfb()
-            self._copy_prefix()
-            self.driver = Driver(self.wine_command(os.environ["FENNORA_DRIVER"]), self.env(),
-                                 os.path.join(self.root, "driver.log"), _die_with_parent)
-            wait_until(lambda: self.driver.call("ping") == "pong", 60, "the driver to answer")
+            env_file = os.path.join(self.root, "env")
+            log = os.path.join(self.root, "driver.log")
+            runner = ["bash", os.path.join(repo_root(), "scripts", "with-display.sh"), "--env-file", env_file]
+            self.driver = Driver(runner + self.wine_command(os.environ["FENNORA_DRIVER"]), dict(os.environ), log,
+                                 _die_with_parent)
+            try:
+                # One question, answered once the display, the prefix and the driver are up.
+                self.driver.call("ping", timeout=START_TIMEOUT)
+            except DriverError as error:
+                with open(log, errors="replace") as f:
+                    raise RuntimeError("the session did not start (%s): %s" % (error, f.read()[-2000:])) from None
+            # What the runner set up, for the programs started besides the driver.
+            self._wine_env = _read_env_file(env_file)
+            self.display = self._wine_env["DISPLAY"]
+            self.prefix = self._wine_env["WINEPREFIX"]
         except BaseException:
             self.close()
             raise
 
-    # --- set-up ---------------------------------------------------------
-
-    def _start_xvfb(self):
-        read_fd, write_fd = os.pipe()
-        self._xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % SCREEN, "-nolisten", "tcp"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            preexec_fn=_die_with_parent)
-        os.close(write_fd)
-        data = b""
-        deadline = time.monotonic() + 30
-        try:
-            while not data.endswith(b"\n"):
-                remaining = deadline - time.monotonic()
-                if remaining <= 0 or self._xvfb.poll() is not None:
-                    raise RuntimeError("Xvfb did not report its display")
-                ready, _, _ = select.select([read_fd], [], [], remaining)
-                if ready:
-                    chunk = os.read(read_fd, 64)
-                    if not chunk:
-                        raise RuntimeError("Xvfb closed its display pipe")
-                    data += chunk
-        finally:
-            os.close(read_fd)
-        self.display = ":" + data.decode().strip()
-
-    def _copy_prefix(self):
-        subprocess.run(["cp", "-a", _template_prefix(), self.prefix], check=True)
-        os.makedirs(os.path.join(self.root, "home"), exist_ok=True)
-        self._add_wine_fonts()
-
-    def _add_wine_fonts(self):
-        if not os.path.isfile(os.path.join(WINE_FONTS, "tahoma.ttf")):
-            sys.stderr.write("warning: %s/tahoma.ttf is missing (package fonts-wine): "
-                             "dialogs are drawn with a wider substitute font\n" % WINE_FONTS)
-            return
-        fonts = os.path.join(self.prefix, "drive_c", "windows", "Fonts")
-        os.makedirs(fonts, exist_ok=True)
-        present = {name.lower() for name in os.listdir(fonts)}
-        for name in os.listdir(WINE_FONTS):
-            if name.lower().endswith(".ttf") and name.lower() not in present:
-                shutil.copyfile(os.path.join(WINE_FONTS, name), os.path.join(fonts, name))
-
     def env(self):
-        env = dict(os.environ)
-        env.update({
-            "WINEPREFIX": self.prefix,
-            "WINEARCH": "win64",
-            "WINEDEBUG": "-all",
-            "WINEDLLOVERRIDES": "mscoree,mshtml=",
-            "DISPLAY": self.display,
-            "HOME": os.path.join(self.root, "home"),
-        })
-        return env
+        return dict(os.environ, **self._wine_env)
 
     @staticmethod
     def wine_command(exe, *args):
@@ -194,20 +135,4 @@ class Session:
             _LIVE_SESSIONS.remove(self)
         if self.driver is not None:
             self.driver.close()
-        if os.path.isdir(self.prefix):
-            subprocess.run(["wineserver", "-k"], env=self.env() if self.display else dict(
-                os.environ, WINEPREFIX=self.prefix), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                timeout=60)
-            try:
-                subprocess.run(["wineserver", "-w"], env=dict(os.environ, WINEPREFIX=self.prefix),
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
-            except subprocess.TimeoutExpired:
-                pass
-        if self._xvfb is not None and self._xvfb.poll() is None:
-            self._xvfb.terminate()
-            try:
-                self._xvfb.wait(10)
-            except subprocess.TimeoutExpired:
-                self._xvfb.kill()
-                self._xvfb.wait()
         shutil.rmtree(self.root, ignore_errors=True)
