@@ -13,11 +13,12 @@ import datetime
 import statistics
 import sys
 
-from fennora_e2e.fixtures import Person, data_file
+from fennora_e2e.fixtures import Person, born_in, data_file
+from fennora_e2e.processes import private_memory_kib, wine_processes
 from fennora_e2e.program import ID_APP_EXIT, Installation, Program, Settings
 from fennora_e2e.session import Session
 
-from popup_user import AWAY, OPACITY, born_in, private_memory_kib, wine_processes
+from popup_user import AWAY, OPACITY
 
 WATCH_TIMEOUT_MS = 120000
 

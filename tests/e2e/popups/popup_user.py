@@ -3,21 +3,12 @@ bottom-right corner, read through the driver, hovered and clicked with the
 mouse; and the reminder check run again by the lead-time box losing the
 keyboard focus."""
 
-import datetime
-import os
-import sys
-
-from fennora_e2e.fixtures import Person
+from fennora_e2e.fixtures import Person, born_in
 from fennora_e2e.image import Pixels
 from fennora_e2e.program import (ID_APP_EXIT, IDC_NOTIFY_DAYS, SC_CLOSE, WM_SYSCOMMAND, WS_EX_APPWINDOW,
                                  WS_EX_TOOLWINDOW, WS_EX_TOPMOST, rect_bytes)
 from fennora_e2e.testcase import FennoraTestCase
 from fennora_e2e.waiting import WaitTimeout, wait_until
-
-# The URL recorder and the process helpers live with the tray scenarios.
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tray"))
-from tray_user import private_memory_kib, wine_processes  # noqa: E402
-from url_recorder import UrlRecorder  # noqa: E402
 
 WIDTH, HEIGHT = 329, 78
 OPACITY = 200
@@ -35,15 +26,6 @@ WINDOW_PLACE = (40, 60, 444, 411)  # the main window, clear of the popups' colum
 FADE_TIMEOUT = 20  # seconds; the fade itself takes about half a second
 
 DAYS_LEFT_COLUMN = 2
-
-
-def born_in(today, days, year):
-    """A date of birth in `year` whose birthday lies `days` days from today,
-    moved off 29 February."""
-    day = today + datetime.timedelta(days=days)
-    if (day.month, day.day) == (2, 29):
-        day += datetime.timedelta(days=1)
-    return datetime.date(year, day.month, day.day)
 
 
 def due_people(today):

@@ -6,9 +6,10 @@ lead time typed into it; popups already open stay. Started with
 from fennora_e2e.fixtures import data_file
 from fennora_e2e.program import CAPTION, ID_APP_EXIT, IDC_NOTIFY_DAYS
 from fennora_e2e.testcase import main
+from fennora_e2e.url_recorder import UrlRecorder
 from fennora_e2e.waiting import wait_until
 
-from popup_user import MAIL_LINK, OPACITY, PopupTestCase, Popups, UrlRecorder, due_people
+from popup_user import MAIL_LINK, OPACITY, PopupTestCase, Popups, due_people
 
 WATCH_MS = 1500  # how long the hidden window is watched after its creation
 

@@ -5,13 +5,14 @@ else."""
 
 import urllib.parse
 
-from fennora_e2e.fixtures import Person, data_file
+from fennora_e2e.fixtures import Person, born_in, data_file
+from fennora_e2e.processes import wine_processes
 from fennora_e2e.program import ID_APP_EXIT
 from fennora_e2e.testcase import main
+from fennora_e2e.url_recorder import UrlRecorder
 from fennora_e2e.waiting import wait_until
 
-from popup_user import (CLOSE_BUTTON, DAYS_LEFT_COLUMN, MAIL_LINK, PopupTestCase, Popups, UrlRecorder, born_in,
-                        due_people, wine_processes)
+from popup_user import CLOSE_BUTTON, DAYS_LEFT_COLUMN, MAIL_LINK, PopupTestCase, Popups, due_people
 
 # Characters a web address keeps as they are, beside letters, digits and -._~
 URL_CHARACTERS = ":/?#[]@!$&'()*+,;=%"

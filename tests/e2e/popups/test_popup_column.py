@@ -5,10 +5,11 @@ opacity 200 and fully opaque while the pointer is over it."""
 from fennora_e2e.fixtures import data_file
 from fennora_e2e.program import ID_APP_EXIT
 from fennora_e2e.testcase import main
+from fennora_e2e.url_recorder import UrlRecorder
 from fennora_e2e.waiting import wait_until
 
 from popup_user import (CLOSE_BUTTON, DAYS_LEFT_COLUMN, FACE, HEADLINE, MAIL_LINK, OPACITY, PopupTestCase, Popups,
-                        UrlRecorder, due_people, link_pixels, longest_link_run)
+                        due_people, link_pixels, longest_link_run)
 
 
 class PopupColumn(PopupTestCase):

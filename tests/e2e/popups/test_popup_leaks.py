@@ -1,10 +1,11 @@
 """Two hundred popups opened and closed leave the program's windows,
 graphics objects and memory as they were."""
 
-from fennora_e2e.fixtures import Person, data_file
+from fennora_e2e.fixtures import Person, born_in, data_file
+from fennora_e2e.processes import private_memory_kib, wine_processes
 from fennora_e2e.testcase import main
 
-from popup_user import PopupTestCase, Popups, born_in, private_memory_kib, wine_processes
+from popup_user import PopupTestCase, Popups
 
 PER_ROUND = 10  # due people: a column of ten fits the screen's height
 ROUNDS = 20

@@ -6,13 +6,12 @@ import os
 import re
 
 from fennora_e2e.image import Pixels, blue, dark
-from fennora_e2e.program import IDC_LINK, IDC_LIST
+from fennora_e2e.pointer import Pointer
+from fennora_e2e.program import IDC_LINK, IDC_LIST, centre
 from fennora_e2e.session import repo_root
 from fennora_e2e.testcase import FennoraTestCase, main
+from fennora_e2e.url_recorder import UrlRecorder
 from fennora_e2e.waiting import wait_until
-
-from tray_user import Pointer, centre
-from url_recorder import UrlRecorder
 
 HAND = (32, 32, 5, 0)  # cursor 132: 32 x 32, hot spot at the finger's tip
 

@@ -6,11 +6,10 @@ shell re-creates its taskbar."""
 import threading
 
 from fennora_e2e.image import Pixels, dark
-from fennora_e2e.program import CAPTION, ID_APP_EXIT, SETTING_NAMES, rect_bytes
+from fennora_e2e.program import CAPTION, ID_APP_EXIT, SETTING_NAMES, centre, rect_bytes
 from fennora_e2e.testcase import FennoraTestCase, main
+from fennora_e2e.tray import EXIT, HWND_BROADCAST, OPEN, RESTORE, SPI_SETWORKAREA, WM_SETTINGCHANGE, Tray
 from fennora_e2e.waiting import wait_until
-
-from tray_user import EXIT, HWND_BROADCAST, OPEN, RESTORE, SPI_SETWORKAREA, WM_SETTINGCHANGE, Tray, centre
 
 
 def stroke_width(pixels, box):

@@ -3,11 +3,11 @@ icon until it is pressed, and a hundred trips into the tray and back leave
 the program's windows and memory as they were."""
 
 from fennora_e2e.image import Pixels
+from fennora_e2e.processes import private_memory_kib, wine_processes
 from fennora_e2e.program import CAPTION, ID_APP_EXIT
 from fennora_e2e.testcase import FennoraTestCase, main
+from fennora_e2e.tray import Tray
 from fennora_e2e.waiting import wait_until
-
-from tray_user import Tray, private_memory_kib, wine_processes
 
 TRIPS = 100
 # Memory the program may still take on after the first ten trips: wine's

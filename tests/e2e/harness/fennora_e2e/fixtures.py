@@ -17,7 +17,7 @@ class Person:
         return "%s=%s;%s;%s;%s;" % (number, self.name, date, "1" if self.male else "0", self.email)
 
 
-def _birthday_in(today, days, year):
+def born_in(today, days, year):
     """A date of birth in `year` whose birthday lies `days` days from today
     (negative: that many days ago), moved off 29 February."""
     day = today + datetime.timedelta(days=days)
@@ -47,13 +47,13 @@ def everyday_people(today):
     ties, in both date styles: names differ, years of birth differ (so ages and
     the digit runs of the dates differ), and the distances differ."""
     base = [
-        Person("Alice Example", _birthday_in(today, 12, 1985), False, "alice@example.com"),
-        Person("bob", _birthday_in(today, 45, 1990), True),
-        Person("\u00c9mile Zo\u00eb", _birthday_in(today, 100, 1972), True),
-        Person("Carla Yesterday", _birthday_in(today, -1, 2001), False),
+        Person("Alice Example", born_in(today, 12, 1985), False, "alice@example.com"),
+        Person("bob", born_in(today, 45, 1990), True),
+        Person("\u00c9mile Zo\u00eb", born_in(today, 100, 1972), True),
+        Person("Carla Yesterday", born_in(today, -1, 2001), False),
         Person("Dan Nodate", None, True),
-        Person("Eve Later", _birthday_in(today, 200, 1960), False, "eve@example.org"),
-        Person("frank", _birthday_in(today, 300, 1979), True),
+        Person("Eve Later", born_in(today, 200, 1960), False, "eve@example.org"),
+        Person("frank", born_in(today, 300, 1979), True),
     ]
     for days in range(20, 80):
         pair = _same_day_pair(today, days)

@@ -40,6 +40,12 @@ WS_EX_TOOLWINDOW = 0x00000080
 WS_EX_APPWINDOW = 0x00040000
 
 
+def centre(rect):
+    """The middle point (x, y) of a rectangle (left, top, right, bottom)."""
+    left, top, right, bottom = rect
+    return (left + right) // 2, (top + bottom) // 2
+
+
 # --- registry values ------------------------------------------------------
 
 def dword(value):
@@ -240,8 +246,7 @@ class Program:
         self.driver.call("click", x, y, button, count)
 
     def click_center(self, rect, button="left"):
-        left, top, right, bottom = rect
-        self.click((left + right) // 2, (top + bottom) // 2, button)
+        self.click(*centre(rect), button)
 
     def click_header(self, column):
         """One click on a column header. Successive clicks land 24 pixels

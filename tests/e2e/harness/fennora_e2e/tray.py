@@ -1,14 +1,11 @@
 """A user's hands and eyes at the notification area: wine's own tray window,
-the icon in it, its tooltip and the menu it opens; and what the system knows
-of the program's process."""
+the icon in it, its tooltip and the menu it opens."""
 
-import ctypes
-import ctypes.util
-import os
 import time
 
-from fennora_e2e.image import Pixels, dark
-from fennora_e2e.waiting import wait_until
+from .image import Pixels, dark
+from .program import centre
+from .waiting import wait_until
 
 ICON_ID = 129
 MENU_CLASS = "#32768"
@@ -16,11 +13,6 @@ TOOLTIP_CLASS = "tooltips_class32"
 WM_SETTINGCHANGE = 0x001A
 SPI_SETWORKAREA = 0x002F
 HWND_BROADCAST = 0xFFFF
-
-
-def centre(rect):
-    left, top, right, bottom = rect
-    return (left + right) // 2, (top + bottom) // 2
 
 
 class Tray:
@@ -128,70 +120,3 @@ class Tray:
 OPEN = 0
 RESTORE = 1
 EXIT = 2
-
-
-class Pointer:
-    """The cursor image the X server shows, through the XFixes extension."""
-
-    class _Image(ctypes.Structure):
-        _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
-                    ("height", ctypes.c_ushort), ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
-                    ("cursor_serial", ctypes.c_ulong), ("pixels", ctypes.c_void_p), ("atom", ctypes.c_ulong),
-                    ("name", ctypes.c_char_p)]
-
-    def __init__(self, display):
-        self._x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-        self._xfixes = ctypes.CDLL(ctypes.util.find_library("Xfixes") or "libXfixes.so.3")
-        self._x11.XOpenDisplay.restype = ctypes.c_void_p
-        self._x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self._x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        self._x11.XFree.argtypes = [ctypes.c_void_p]
-        self._xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(self._Image)
-        self._xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
-        self._display = self._x11.XOpenDisplay(display.encode())
-        assert self._display, "cannot open display %s" % display
-
-    def shape(self):
-        """(width, height, hot spot x, hot spot y) of the cursor shown now."""
-        image = self._xfixes.XFixesGetCursorImage(self._display)
-        assert image, "no cursor image"
-        try:
-            i = image.contents
-            return (i.width, i.height, i.xhot, i.yhot)
-        finally:
-            self._x11.XFree(image)
-
-    def close(self):
-        if self._display:
-            self._x11.XCloseDisplay(self._display)
-            self._display = None
-
-
-def wine_processes(session, exe_name):
-    """Linux process ids of a program running in the session's prefix."""
-    found = []
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open("/proc/%s/cmdline" % entry, "rb") as f:
-                args = f.read().split(b"\0")
-            with open("/proc/%s/environ" % entry, "rb") as f:
-                environ = f.read().split(b"\0")
-        except OSError:
-            continue
-        if ("WINEPREFIX=%s" % session.prefix).encode() not in environ:
-            continue
-        if any(a.lower().endswith(exe_name.lower().encode()) for a in args[:1]):
-            found.append(int(entry))
-    return found
-
-
-def private_memory_kib(linux_pid):
-    """Memory the process owns alone (its private pages), in KiB."""
-    total = 0
-    with open("/proc/%d/smaps_rollup" % linux_pid) as f:
-        for line in f:
-            if line.startswith(("Private_Clean:", "Private_Dirty:")):
-                total += int(line.split()[1])
-    return total

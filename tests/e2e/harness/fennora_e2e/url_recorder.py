@@ -5,9 +5,8 @@ schemes ends up as a line in its log."""
 import os
 import shutil
 
-from fennora_e2e.waiting import wait_until
-
-from tray_user import wine_processes
+from .processes import wine_processes
+from .waiting import wait_until
 
 FOLDER = "C:\\recorder"
 SCHEMES = ("http", "https", "mailto")
