@@ -15,9 +15,7 @@ def press(keys):
 
 def press_in_lead_time_box(keys):
     def act(program):
-        program.click_control(IDC_NOTIFY_DAYS)
-        wait_until(lambda: program.driver.call("focus", program.hwnd)["focus"] == program.control(IDC_NOTIFY_DAYS),
-                   10, "the lead-time box to have the focus")
+        program.click_into(IDC_NOTIFY_DAYS)
         program.driver.call("keys", keys)
     return act
 

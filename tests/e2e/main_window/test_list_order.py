@@ -4,7 +4,6 @@ compared at every step with what the console front end prints."""
 from fennora_e2e.cli import cli_rows
 from fennora_e2e.program import IDC_SHORT_DATES, Setting, dword
 from fennora_e2e.testcase import FennoraTestCase, main
-from fennora_e2e.waiting import WaitTimeout, wait_until
 
 NAME, BIRTHDAY, DAYS_LEFT, AGE = range(4)
 COLUMN_NAMES = ("Name", "Birthday", "Days Left", "Age")
@@ -41,8 +40,8 @@ class ListOrder(FennoraTestCase):
             if action and action[0] == "header":
                 program.click_header(action[1])
             elif action:
-                program.click_control(IDC_SHORT_DATES)
-                wait_until(lambda: program.checked(IDC_SHORT_DATES) == short, 10, "the check box to follow")
+                program.click_control_until(IDC_SHORT_DATES, lambda: program.checked(IDC_SHORT_DATES) == short,
+                                            "the check box to follow")
             expected = self.expected(installation, column, descending, short)
             self.assertRows(expected, program, "%s: by %s, %s, %s dates" % (
                 step, COLUMN_NAMES[column], "descending" if descending else "ascending",
@@ -61,14 +60,7 @@ class ListOrder(FennoraTestCase):
         self._cli = {}
         installation = self.install()
         program = self.start(installation)
-        program.click_control(IDC_SHORT_DATES)
-        try:
-            wait_until(lambda: program.checked(IDC_SHORT_DATES), 10, "the box to be ticked")
-        except WaitTimeout:
-            # Under heavy load this wine can drop the first click after the
-            # window comes to the front; a user would click again.
-            program.click_control(IDC_SHORT_DATES)
-            wait_until(lambda: program.checked(IDC_SHORT_DATES), 10, "the box to be ticked")
+        program.click_control_until(IDC_SHORT_DATES, lambda: program.checked(IDC_SHORT_DATES), "the box to be ticked")
         program.click_header(AGE)
         self.assertRows(self.expected(installation, AGE, False, True), program, "short dates by age")
         program.keys("Escape")

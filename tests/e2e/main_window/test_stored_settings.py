@@ -118,10 +118,7 @@ class StoredSettings(FennoraTestCase):
     def test_typed_lead_time_of_40000_is_stored_as_its_16_bit_wrap(self):
         installation = self.install()
         program = self.start(installation)
-        box = program.control(IDC_NOTIFY_DAYS)
-        program.click_control(IDC_NOTIFY_DAYS)
-        wait_until(lambda: program.driver.call("focus", program.hwnd)["focus"] == box, 10,
-                   "the lead-time box to have the focus")
+        program.click_into(IDC_NOTIFY_DAYS)
         self.driver.call("keys", "End BackSpace BackSpace BackSpace text:40000")
         wait_until(lambda: program.text(IDC_NOTIFY_DAYS) == "40000", 10, "the typed number")
         program.keys("Escape")

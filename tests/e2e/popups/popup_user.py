@@ -158,28 +158,22 @@ class Popups:
         wait_until(lambda: not self.program.info()["visible"], 10, "the window to go to the tray")
         self.program.responsive()
 
-    def focus(self):
-        return self.driver.call("focus", self.program.hwnd)["focus"]
-
     def tab(self):
-        before = self.focus()
+        before = self.program.focus()
         self.driver.call("keys", "Tab")
-        wait_until(lambda: self.focus() != before, 10, "the focus to move on")
+        wait_until(lambda: self.program.focus() != before, 10, "the focus to move on")
 
     def focus_lead_time_box(self):
         """Clicks into the lead-time box; the window must be out of the
         popups' way, as PopupTestCase.start_due puts it."""
-        box = self.program.control(IDC_NOTIFY_DAYS)
-        self.program.click_control(IDC_NOTIFY_DAYS)
-        wait_until(lambda: self.focus() == box, 10, "the focus in the lead-time box")
-        return box
+        return self.program.click_into(IDC_NOTIFY_DAYS)
 
     def run_check(self):
         """The lead-time box takes the focus and loses it again to the next
         control."""
         box = self.focus_lead_time_box()
         self.tab()
-        self.test.assertNotEqual(box, self.focus())
+        self.test.assertNotEqual(box, self.program.focus())
 
 
 class PopupTestCase(FennoraTestCase):

@@ -5,7 +5,7 @@ import os
 import shutil
 import struct
 
-from .waiting import wait_until
+from .waiting import click_until, wait_until
 
 CAPTION = " Fennora"
 MAKER_KEY = r"HKCU\Software\Quorvane"
@@ -259,6 +259,20 @@ class Program:
     def click_control(self, control_id):
         self.bring_to_front()
         self.click_center(self.control_info(control_id)["rect"])
+
+    def click_control_until(self, control_id, predicate, what, timeout=10):
+        """Clicks a control until the click shows (see waiting.click_until)."""
+        return click_until(lambda: self.click_control(control_id), predicate, timeout, what)
+
+    def focus(self):
+        """The window of the program's thread that has the keyboard focus."""
+        return self.driver.call("focus", self.hwnd)["focus"]
+
+    def click_into(self, control_id):
+        """Clicks into a control until it has the keyboard focus; returns its window."""
+        control = self.control(control_id)
+        self.click_control_until(control_id, lambda: self.focus() == control, "the focus in control %d" % control_id)
+        return control
 
     def close_button_rect(self):
         return self.driver.call("find_hit", self.hwnd, HTCLOSE)

@@ -26,3 +26,20 @@ def wait_until(predicate, timeout, what, interval=0.05):
         if time.monotonic() >= deadline:
             raise WaitTimeout("timed out after %.1f s waiting for %s (last: %r)" % (timeout, what, last))
         time.sleep(interval)
+
+
+def click_until(click, predicate, timeout, what, clicks=2):
+    """Clicks and waits until predicate returns a true value, and returns it.
+
+    Under heavy load this wine now and then drops a click, most often the
+    first one after a window has come to the front. When the click shows no
+    effect within the timeout, it is made again, as a user would, up to
+    `clicks` times in all; the last wait's WaitTimeout is raised.
+    """
+    for attempt in range(1, clicks + 1):
+        click()
+        try:
+            return wait_until(predicate, timeout, what)
+        except WaitTimeout:
+            if attempt == clicks:
+                raise
