@@ -8,7 +8,6 @@ packages=(
   build-essential cmake ninja-build pkg-config
   googletest
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
-  g++-mingw-w64-x86-64-win32 g++-mingw-w64-i686-win32
   binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   mingw-w64-tools
   wine wine64 fonts-wine
