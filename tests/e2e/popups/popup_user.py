@@ -5,8 +5,8 @@ keyboard focus."""
 
 from fennora_e2e.fixtures import Person, born_in
 from fennora_e2e.image import Pixels
-from fennora_e2e.program import (ID_APP_EXIT, IDC_NOTIFY_DAYS, SC_CLOSE, WM_SYSCOMMAND, WS_EX_APPWINDOW,
-                                 WS_EX_TOOLWINDOW, WS_EX_TOPMOST, rect_bytes)
+from fennora_e2e.program import (IDC_NOTIFY_DAYS, SC_CLOSE, WM_SYSCOMMAND, WS_EX_APPWINDOW, WS_EX_TOOLWINDOW,
+                                 WS_EX_TOPMOST, rect_bytes)
 from fennora_e2e.testcase import FennoraTestCase
 from fennora_e2e.waiting import WaitTimeout, wait_until
 
@@ -177,25 +177,13 @@ class Popups:
 
 
 class PopupTestCase(FennoraTestCase):
-    """Ends its programs as the tray menu's Exit does, so that wine's tray is
-    empty for the next test; a program that does not end is killed."""
+    """Ends its programs as the tray menu's Exit does (exit_programs)."""
 
     def tearDown(self):
         try:
-            self.end_programs()
+            self.exit_programs()
         finally:
             super().tearDown()
-
-    def end_programs(self):
-        """Ends every program still running, e.g. after a failed case."""
-        for program in self._programs:
-            if program.running():
-                program.post_command(ID_APP_EXIT)
-                try:
-                    program.wait_exit()
-                except WaitTimeout:
-                    program.kill()
-                    raise
 
     def start_due(self, installation, args="", place_window=True, **settings):
         """Starts the program with these settings, its window at the top left
@@ -204,7 +192,7 @@ class PopupTestCase(FennoraTestCase):
         The window's own place, the bottom-right corner, is where the popups
         are, and wine lets it cover them; a pointer resting on a popup would
         keep it opaque."""
-        self.end_programs()
+        self.exit_programs()
         self.settings.clear()
         if place_window:
             self.settings.write("WindowPosition", "REG_BINARY", rect_bytes(*WINDOW_PLACE))

@@ -6,9 +6,9 @@ shell re-creates its taskbar."""
 import threading
 
 from fennora_e2e.image import Pixels, dark
-from fennora_e2e.program import CAPTION, ID_APP_EXIT, SETTING_NAMES, centre, rect_bytes
-from fennora_e2e.testcase import FennoraTestCase, main
-from fennora_e2e.tray import EXIT, HWND_BROADCAST, OPEN, RESTORE, SPI_SETWORKAREA, WM_SETTINGCHANGE, Tray
+from fennora_e2e.program import CAPTION, SETTING_NAMES, centre, rect_bytes
+from fennora_e2e.testcase import main
+from fennora_e2e.tray import EXIT, HWND_BROADCAST, OPEN, RESTORE, SPI_SETWORKAREA, WM_SETTINGCHANGE, TrayTestCase
 from fennora_e2e.waiting import wait_until
 
 
@@ -28,27 +28,7 @@ def stroke_width(pixels, box):
     return sum(runs) / len(runs)
 
 
-class TrayIcon(FennoraTestCase):
-
-    def setUp(self):
-        super().setUp()
-        self.tray = Tray(self.session)
-
-    def tearDown(self):
-        # Ended as Exit ends them, and the tray seen empty, so that the next
-        # test finds only its own icon; a program that does not end is killed.
-        try:
-            for program in self._programs:
-                if program.running():
-                    self.end(program)
-        finally:
-            super().tearDown()
-
-    def end(self, program):
-        program.post_command(ID_APP_EXIT)
-        program.wait_exit()
-        self.tray.wait_icons(0)
-
+class TrayIcon(TrayTestCase):
     def icon_image(self, name):
         shot = self.screenshot(name)
         pixels = Pixels(shot, self.tray.icon()["rect"])

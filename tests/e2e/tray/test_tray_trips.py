@@ -4,9 +4,9 @@ the program's windows and memory as they were."""
 
 from fennora_e2e.image import Pixels
 from fennora_e2e.processes import private_memory_kib, wine_processes
-from fennora_e2e.program import CAPTION, ID_APP_EXIT
-from fennora_e2e.testcase import FennoraTestCase, main
-from fennora_e2e.tray import Tray
+from fennora_e2e.program import CAPTION
+from fennora_e2e.testcase import main
+from fennora_e2e.tray import TrayTestCase
 from fennora_e2e.waiting import wait_until
 
 TRIPS = 100
@@ -16,20 +16,7 @@ TRIPS = 100
 MEMORY_SLACK_KIB = 256
 
 
-class TrayTrips(FennoraTestCase):
-
-    def setUp(self):
-        super().setUp()
-        self.tray = Tray(self.session)
-
-    def tearDown(self):
-        try:
-            for program in self._programs:
-                if program.running():
-                    program.post_command(ID_APP_EXIT)
-                    program.wait_exit()
-        finally:
-            super().tearDown()
+class TrayTrips(TrayTestCase):
 
     def trip(self, program):
         self.tray.click_icon()

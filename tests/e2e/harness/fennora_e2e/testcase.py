@@ -7,7 +7,7 @@ import sys
 import unittest
 
 from .fixtures import data_file, everyday_people
-from .program import Installation, Program, Settings
+from .program import ID_APP_EXIT, Installation, Program, Settings
 from .session import Session
 from .waiting import WaitTimeout, wait_until
 
@@ -59,6 +59,19 @@ class FennoraTestCase(unittest.TestCase):
         if visible:
             program.wait_visible()
         return program
+
+    def exit_programs(self):
+        """Ends every program still running as the tray menu's Exit does, so
+        that wine's notification area is empty for the next test; a program
+        that does not end is killed, and the wait's failure raised."""
+        for program in self._programs:
+            if program.running():
+                program.post_command(ID_APP_EXIT)
+                try:
+                    program.wait_exit()
+                except WaitTimeout:
+                    program.kill()
+                    raise
 
     def assertStillToday(self):
         """Rows computed before midnight cannot be compared after it."""

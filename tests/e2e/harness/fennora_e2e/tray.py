@@ -4,7 +4,8 @@ the icon in it, its tooltip and the menu it opens."""
 import time
 
 from .image import Pixels, dark
-from .program import centre
+from .program import ID_APP_EXIT, centre
+from .testcase import FennoraTestCase
 from .waiting import wait_until
 
 ICON_ID = 129
@@ -120,3 +121,26 @@ class Tray:
 OPEN = 0
 RESTORE = 1
 EXIT = 2
+
+
+class TrayTestCase(FennoraTestCase):
+    """A test case with wine's notification area at hand. Its programs end as
+    Exit ends them, and the area is seen empty, so that the next test finds
+    only its own icon."""
+
+    def setUp(self):
+        super().setUp()
+        self.tray = Tray(self.session)
+
+    def tearDown(self):
+        try:
+            self.exit_programs()
+            self.tray.wait_icons(0)
+        finally:
+            super().tearDown()
+
+    def end(self, program):
+        """Ends one program with Exit and waits until its icon is gone."""
+        program.post_command(ID_APP_EXIT)
+        program.wait_exit()
+        self.tray.wait_icons(0)
