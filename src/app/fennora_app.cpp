@@ -2,9 +2,8 @@
 
 #include <commctrl.h>
 
-#include <string>
-
 #include "app/fennora_dlg.h"
+#include "app/settings_store_win32.h"
 #include "app/startup_switch.h"
 #include "framework/command_ids.h"
 #include "framework/wide_text.h"
@@ -28,12 +27,8 @@ BOOL CFennoraApp::InitInstance() {
     // Before the dialog exists: it reads its settings in its constructor.
     SetRegistryKey(L"Quorvane");
 
-    const std::wstring arguments = m_lpCmdLine;
-    const BOOL startMinimized = HasMinimizedSwitch(ToU16(arguments));
-    {
-        CFennoraDlg dlg(startMinimized);
-        m_pMainWnd = &dlg;
-        dlg.DoModal();
-    }
+    const CSettingsStore settings(*this);
+    CFennoraDlg dlg(m_hInstance, settings, m_strAppName, HasMinimizedSwitch(ToU16(m_lpCmdLine)));
+    RunMainDialog(dlg);
     return FALSE;
 }

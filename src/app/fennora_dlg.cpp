@@ -1,36 +1,32 @@
 #include "app/fennora_dlg.h"
 
 #include <string>
+#include <utility>
 
 #include "app/resource.h"
 #include "app/settings_store_win32.h"
 #include "app/window_layout.h"
+#include "data/list_columns.h"
 #include "framework/resources.h"
-#include "framework/win_app.h"
+#include "geometry/rect_win32.h"
 
-namespace {
-HINSTANCE Instance() {
-    return CWinApp::Current()->m_hInstance;
-}
-} // namespace
-
-CFennoraDlg::CFennoraDlg(BOOL startMinimized)
-    : CDialog(IDD_FENNORA_DIALOG), m_hIcon(nullptr), m_bStartMinimized(startMinimized) {
-    m_hIcon = ::LoadIconW(Instance(), MAKEINTRESOURCEW(IDR_MAINFRAME));
-    m_pItems = std::make_unique<CItemArray>();
-    const DialogSettings settings = ReadDialogSettings(*CWinApp::Current());
-    m_bShortDates = settings.shortDates;
-    m_nSortColumn = settings.sortColumn;
-    m_bSortAscending = settings.sortAscending;
-    m_nNotifyDays = settings.notifyDays;
+CFennoraDlg::CFennoraDlg(HINSTANCE instance, const CSettingsStore& settings, std::wstring programName,
+                         BOOL startMinimized)
+    : CDialog(IDD_FENNORA_DIALOG, nullptr, instance), m_hInstance(instance), m_settings(settings),
+      m_strProgramName(std::move(programName)),
+      m_hIcon(::LoadIconW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME))),
+      m_pItems(std::make_unique<CItemArray>()), m_bStartMinimized(startMinimized),
+      m_reminders(instance, {IDI_POPUP_MAN, IDI_POPUP_WOMAN, IDI_POPUP_CLOSE}) {
+    const DialogSettings values = m_settings.ReadDialogSettings();
+    m_bShortDates = values.shortDates;
+    m_nSortColumn = values.sortColumn;
+    m_bSortAscending = values.sortAscending;
+    m_nNotifyDays = values.notifyDays;
 }
 
-CFennoraDlg::~CFennoraDlg() {
-    // The popups go first, the last one first; the members then go in
-    // reverse order of declaration: label, tray icon, image list, list.
-    while (!m_popups.empty())
-        m_popups.pop_back();
-}
+// The members go in reverse order of declaration: the popups first, then
+// the label, the tray icon, the image list and the list.
+CFennoraDlg::~CFennoraDlg() = default;
 
 void CFennoraDlg::DoDataExchange() {
     BindControl(IDC_LIST, m_listCtrl);
@@ -43,8 +39,8 @@ BOOL CFennoraDlg::OnInitDialog() {
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     m_hTrayIcon.reset(static_cast<HICON>(
-        ::LoadImageW(Instance(), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON, 16, 16, LR_LOADTRANSPARENT)));
-    m_trayIcon.CreateTrayIcon(this, m_hTrayIcon.get());
+        ::LoadImageW(m_hInstance, MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON, 16, 16, LR_LOADTRANSPARENT)));
+    m_trayIcon.CreateTrayIcon(this, m_hInstance, m_hTrayIcon.get(), IDR_TRAY_MENU);
 
     SetUpList();
 
@@ -54,8 +50,8 @@ BOOL CFennoraDlg::OnInitDialog() {
 
     m_link.SetTextColour(0xFF0000);
     m_link.EnableNotify();
-    m_link.SetHoverCursor(::LoadCursorW(Instance(), MAKEINTRESOURCEW(IDC_HAND_CURSOR)));
-    m_link.SetWindowText(LoadStringResource(Instance(), IDS_NOTICE).c_str());
+    m_link.SetHoverCursor(::LoadCursorW(m_hInstance, MAKEINTRESOURCEW(IDC_HAND_CURSOR)));
+    m_link.SetWindowText(LoadStringResource(m_hInstance, IDS_NOTICE).c_str());
 
     LoadItems();
 
@@ -70,7 +66,7 @@ void CFennoraDlg::SetUpList() {
     m_imageList.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 1);
     for (const int id : {IDI_MAN, IDI_WOMAN}) {
         const UniqueHicon icon{static_cast<HICON>(
-            ::LoadImageW(Instance(), MAKEINTRESOURCEW(id), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR))};
+            ::LoadImageW(m_hInstance, MAKEINTRESOURCEW(id), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR))};
         m_imageList.Add(icon.get());
     }
     // The image list stays ours: without this style the list would destroy it
@@ -78,23 +74,22 @@ void CFennoraDlg::SetUpList() {
     m_listCtrl.ModifyStyle(0, LVS_SHAREIMAGELISTS);
     m_listCtrl.SetImageList(m_imageList.GetSafeHandle(), LVSIL_SMALL);
 
-    m_listCtrl.InsertColumn(0, L"Name", LVCFMT_LEFT, 145);
-    m_listCtrl.InsertColumn(1, L"Birthday", LVCFMT_LEFT, 105);
-    m_listCtrl.InsertColumn(2, L"Days Left", LVCFMT_LEFT, 70);
-    m_listCtrl.InsertColumn(3, L"Age", LVCFMT_LEFT, 60);
+    m_listCtrl.InsertColumn(ColumnName, L"Name", LVCFMT_LEFT, 145);
+    m_listCtrl.InsertColumn(ColumnBirthday, L"Birthday", LVCFMT_LEFT, 105);
+    m_listCtrl.InsertColumn(ColumnDaysLeft, L"Days Left", LVCFMT_LEFT, 70);
+    m_listCtrl.InsertColumn(ColumnAge, L"Age", LVCFMT_LEFT, 60);
     m_listCtrl.SetExtendedStyle(0, LVS_EX_FULLROWSELECT);
 }
 
 void CFennoraDlg::PlaceBottomRight(int w, int h) {
     RECT work{};
     if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) return;
-    const layout::Point origin =
-        layout::BottomRightOrigin(work.left, work.top, work.right, work.bottom, w, h);
+    const Point origin = layout::BottomRightOrigin(ToRect(work), w, h);
     MoveWindow(origin.x, origin.y, w, h, TRUE);
 }
 
 void CFennoraDlg::RestoreWindowPosition() {
-    const std::optional<RECT> saved = ReadWindowPosition(*CWinApp::Current());
+    const std::optional<RECT> saved = m_settings.ReadWindowPosition();
     if (!saved) return;
     RECT work{};
     if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) return;
@@ -103,10 +98,9 @@ void CFennoraDlg::RestoreWindowPosition() {
 }
 
 BOOL CFennoraDlg::DestroyWindow() {
-    const CWinApp& app = *CWinApp::Current();
-    WriteWindowPosition(app, GetWindowRect());
+    m_settings.WriteWindowPosition(GetWindowRect());
     m_pItems.reset();
     m_hTrayIcon.reset();
-    WriteDialogSettings(app, {m_bShortDates, m_nSortColumn, m_bSortAscending, m_nNotifyDays});
+    m_settings.WriteDialogSettings({m_bShortDates, m_nSortColumn, m_bSortAscending, m_nNotifyDays});
     return CDialog::DestroyWindow();
 }

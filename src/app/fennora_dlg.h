@@ -3,25 +3,30 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
+#include <string>
 
 #include "controls/link_label_win32.h"
 #include "data/item.h"
-#include "framework/controls.h"
 #include "framework/dialog.h"
 #include "framework/image_list.h"
 #include "framework/list_ctrl.h"
 #include "framework/unique_handle.h"
-#include "reminders/popup/popup_control_win32.h"
-#include "reminders/popup/popup_resources_win32.h"
+#include "reminders/reminder_popups_win32.h"
+#include "tray/tray_animation_win32.h"
 #include "tray/tray_icon_win32.h"
+
+class CSettingsStore;
 
 // The program's window: the birthday list, the date-style box, the lead time
 // and the maker's label. Closing or minimising hides it; Enter, Escape and
 // the tray's Exit end it, and with it the program.
 class CFennoraDlg : public CDialog {
   public:
-    explicit CFennoraDlg(BOOL startMinimized);
+    // Reads the settings from `settings`, which must outlive the dialog;
+    // resources come from `instance`, and message boxes carry `programName`.
+    // With startMinimized the window goes to the tray as soon as it is shown.
+    CFennoraDlg(HINSTANCE instance, const CSettingsStore& settings, std::wstring programName,
+                BOOL startMinimized);
     ~CFennoraDlg() override;
 
   protected:
@@ -45,14 +50,15 @@ class CFennoraDlg : public CDialog {
     LRESULT OnShowWindow(WPARAM show, LPARAM status);
     LRESULT OnSize(WPARAM type, LPARAM size);
     void OnTrayRestore();
-    // A popup reports a click or a change of state; a closed one is deleted.
+    // A popup reports a click or a change of state; see CReminderPopups.
     LRESULT OnPopupNotify(WPARAM code, LPARAM param);
 
     // The data file into m_pItems, then FillList, SortList and CheckReminders.
     void LoadItems();
     void FillList();
     void SortList(uint8_t column, BOOL ascending);
-    // Opens a reminder for everyone due within m_nNotifyDays days.
+    // Opens a reminder for everyone due within m_nNotifyDays days; see
+    // CReminderPopups.
     void CheckReminders();
 
     void SetUpList();
@@ -63,6 +69,11 @@ class CFennoraDlg : public CDialog {
 
     static const MessageEntry<CFennoraDlg> kMessageTable[];
 
+    const HINSTANCE m_hInstance;
+    const CSettingsStore& m_settings;
+    const std::wstring m_strProgramName;
+    // The hidden parent of the window while it is in the tray.
+    CTrayOwner m_trayOwner;
     HICON m_hIcon; // shared icon from LoadIconW: not destroyed
     CListCtrl m_listCtrl;
     CImageList m_imageList;
@@ -77,9 +88,6 @@ class CFennoraDlg : public CDialog {
     int32_t m_bSortAscending = 0;
     int16_t m_nNotifyDays = 0;
     CLinkLabel m_link;
-    // Colours and drawing helpers the popups share; outlives them.
-    CPopupResources m_popupResources;
-    CPopupControl* m_pCurrentPopup = nullptr; // the popup being built and placed
-    // The open reminders in order of creation; destroyed first, last one first.
-    std::vector<std::unique_ptr<CPopupControl>> m_popups;
+    // The open reminders; destroyed first.
+    CReminderPopups m_reminders;
 };

@@ -9,8 +9,6 @@
 #include "framework/paint_dc.h"
 #include "framework/resources.h"
 #include "framework/wide_text.h"
-#include "framework/win_app.h"
-#include "tray/tray_animation_win32.h"
 
 using Entry = MessageEntry<CFennoraDlg>;
 
@@ -68,7 +66,7 @@ void CFennoraDlg::OnNotifyDaysKillFocus() {
 
 void CFennoraDlg::OnLinkClicked() {
     // A failure (no program for web pages) is not reported: the click just does nothing.
-    const std::wstring page = LoadStringResource(CWinApp::Current()->m_hInstance, IDS_WEB_PAGE);
+    const std::wstring page = LoadStringResource(m_hInstance, IDS_WEB_PAGE);
     ::ShellExecuteW(m_hWnd, L"open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
@@ -76,7 +74,7 @@ LRESULT CFennoraDlg::OnSysCommand(WPARAM command, LPARAM) {
     // Compared whole, low bits included, as the commands arrive from the
     // caption buttons, Alt+F4 and the window menu.
     if (command == SC_MINIMIZE || command == SC_CLOSE) {
-        AnimateToTray(m_hWnd);
+        m_trayOwner.AnimateToTray(m_hWnd);
         return 0;
     }
     return Default();
@@ -85,9 +83,9 @@ LRESULT CFennoraDlg::OnSysCommand(WPARAM command, LPARAM) {
 LRESULT CFennoraDlg::OnTrayCallback(WPARAM iconId, LPARAM mouseMessage) {
     if (LOWORD(mouseMessage) == WM_LBUTTONDOWN) {
         if (IsWindowVisible())
-            AnimateToTray(m_hWnd);
+            m_trayOwner.AnimateToTray(m_hWnd);
         else
-            AnimateFromTray(m_hWnd);
+            m_trayOwner.AnimateFromTray(m_hWnd);
     } else {
         m_trayIcon.HandleTrayMessage(iconId, mouseMessage);
     }
@@ -95,14 +93,14 @@ LRESULT CFennoraDlg::OnTrayCallback(WPARAM iconId, LPARAM mouseMessage) {
 }
 
 void CFennoraDlg::OnTrayOpen() {
-    if (!IsWindowVisible()) AnimateFromTray(m_hWnd);
+    if (!IsWindowVisible()) m_trayOwner.AnimateFromTray(m_hWnd);
 }
 
 LRESULT CFennoraDlg::OnShowWindow(WPARAM show, LPARAM) {
     Default();
     if (!show) return 0;
     if (m_bFirstShow && m_bStartMinimized) {
-        AnimateToTray(m_hWnd);
+        m_trayOwner.AnimateToTray(m_hWnd);
         m_bFirstShow = FALSE;
     }
     // Stays out of sight after AnimateToTray: the window's owner is hidden.

@@ -1,7 +1,5 @@
 #include "app/fennora_dlg.h"
 
-#include <string>
-
 #include "data/calendar.h"
 #include "data/data_file.h"
 #include "data/data_file_win32.h"
@@ -9,13 +7,10 @@
 #include "data/list_fill_win32.h"
 #include "data/list_sorter_win32.h"
 #include "framework/wide_text.h"
-#include "framework/win_app.h"
 
 void CFennoraDlg::LoadItems() {
-    if (!LoadDataFileNextToProgram(*m_pItems)) {
-        ::MessageBoxW(m_hWnd, ToWide(kLoadFailedMessage).c_str(), CWinApp::Current()->m_strAppName.c_str(),
-                      MB_ICONERROR | MB_OK);
-    }
+    if (!LoadDataFileNextToProgram(*m_pItems))
+        ::MessageBoxW(m_hWnd, AsWide(kLoadFailedMessage), m_strProgramName.c_str(), MB_ICONERROR | MB_OK);
     FillList();
     SortList(m_nSortColumn, m_bSortAscending);
     CheckReminders();
@@ -30,4 +25,14 @@ void CFennoraDlg::SortList(uint8_t column, BOOL ascending) {
     m_bSortAscending = ascending;
     CListSorter sorter(&m_listCtrl, column);
     sorter.Sort(ascending != 0, SortKindForColumn(column));
+}
+
+void CFennoraDlg::CheckReminders() {
+    // The lead-time box can lose the focus while the window is being
+    // destroyed, after the records are gone.
+    if (m_pItems) m_reminders.CheckReminders(m_listCtrl, m_nNotifyDays, m_hWnd);
+}
+
+LRESULT CFennoraDlg::OnPopupNotify(WPARAM code, LPARAM param) {
+    return m_reminders.OnPopupNotify(code, param);
 }

@@ -14,13 +14,26 @@ struct DialogSettings {
     int16_t notifyDays;
 };
 
-// Each value from the profile, or its default when missing or of another type.
-DialogSettings ReadDialogSettings(const CWinApp& app);
-// Stores ShortDates, SortColumn, SortAscending and NotifyDays, in this order.
-// A failed write is not reported: the next start simply sees the old value.
-void WriteDialogSettings(const CWinApp& app, const DialogSettings& values);
+// The dialog's settings in the application's registry profile.
+class CSettingsStore {
+  public:
+    // `app` holds the profile and must outlive the store.
+    explicit CSettingsStore(const CWinApp& app) : m_app(app) {}
 
-// The saved window rectangle; nothing when absent or not exactly 16 bytes.
-std::optional<RECT> ReadWindowPosition(const CWinApp& app);
-// A failed write is not reported either.
-void WriteWindowPosition(const CWinApp& app, const RECT& rc);
+    // Each value from the profile, or its default when missing or of another type.
+    DialogSettings ReadDialogSettings() const;
+    // Stores ShortDates, SortColumn, SortAscending and NotifyDays, in this order.
+    // A failed write is not reported: the next start simply sees the old value.
+    void WriteDialogSettings(const DialogSettings& values) const;
+
+    // The saved window rectangle; nothing when absent or not exactly 16 bytes.
+    std::optional<RECT> ReadWindowPosition() const;
+    // A failed write is not reported either.
+    void WriteWindowPosition(const RECT& rc) const;
+
+  private:
+    UINT ReadInt(const char16_t* entry, int32_t def) const;
+    void WriteInt(const char16_t* entry, int32_t value) const;
+
+    const CWinApp& m_app;
+};

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "data/list_columns.h"
+#include "geometry/rect.h"
+#include "reminders/reminder_rule.h"
+
 // The values kept under the "Settings" section, their defaults and how the
 // registry's 32-bit numbers map onto the dialog's working copies.
 namespace settings {
@@ -15,45 +19,26 @@ inline constexpr char16_t kSortAscending[] = u"SortAscending";
 inline constexpr char16_t kNotifyDays[] = u"NotifyDays";
 inline constexpr char16_t kWindowPosition[] = u"WindowPosition";
 
+// The defaults of the sort column and the lead time are kDefaultSortColumn
+// and kDefaultNotifyDays, shared with the console front end.
 inline constexpr int32_t kDefaultShortDates = 0;
-inline constexpr int32_t kDefaultSortColumn = 2; // Days Left
 inline constexpr int32_t kDefaultSortAscending = 1;
-inline constexpr int32_t kDefaultNotifyDays = 3;
 
-// The sort column keeps the low 8 bits: 258 reads as 2.
-inline constexpr uint8_t SortColumnFromStored(uint32_t stored) {
-    return static_cast<uint8_t>(stored & 0xFFu);
-}
+// A stored value is read back through ToSortColumn and ToNotifyDays. The
+// sort column is stored zero-extended, the lead time sign-extended: -1 is
+// stored as 0xFFFFFFFF.
 inline constexpr int32_t StoredFromSortColumn(uint8_t column) {
     return column;
-}
-
-// The lead time keeps the low 16 bits as a signed number and is stored
-// sign-extended: 40000 reads as -25536, -1 is stored as 0xFFFFFFFF.
-inline constexpr int16_t NotifyDaysFromStored(uint32_t stored) {
-    const uint32_t low = stored & 0xFFFFu;
-    return static_cast<int16_t>(low >= 0x8000u ? static_cast<int32_t>(low) - 0x10000
-                                               : static_cast<int32_t>(low));
 }
 inline constexpr int32_t StoredFromNotifyDays(int16_t days) {
     return days;
 }
 
-// The window's outer rectangle in screen pixels.
-struct WindowRect {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t right = 0;
-    int32_t bottom = 0;
-    friend bool operator==(const WindowRect& a, const WindowRect& b) {
-        return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-    }
-};
-
 inline constexpr size_t kWindowPositionSize = 16;
 
-// Four signed 32-bit little-endian numbers: left, top, right, bottom.
-inline std::array<uint8_t, kWindowPositionSize> EncodeWindowPosition(const WindowRect& rc) {
+// The window's outer rectangle in screen pixels, as four signed 32-bit
+// little-endian numbers: left, top, right, bottom.
+inline std::array<uint8_t, kWindowPositionSize> EncodeWindowPosition(const Rect& rc) {
     std::array<uint8_t, kWindowPositionSize> bytes{};
     const int32_t fields[4] = {rc.left, rc.top, rc.right, rc.bottom};
     for (size_t i = 0; i < 4; ++i) {
@@ -65,7 +50,7 @@ inline std::array<uint8_t, kWindowPositionSize> EncodeWindowPosition(const Windo
 }
 
 // The rectangle of a stored value; nothing unless it holds exactly 16 bytes.
-inline std::optional<WindowRect> DecodeWindowPosition(const uint8_t* data, size_t size) {
+inline std::optional<Rect> DecodeWindowPosition(const uint8_t* data, size_t size) {
     if (!data || size != kWindowPositionSize) return std::nullopt;
     int32_t fields[4];
     for (size_t i = 0; i < 4; ++i) {
@@ -74,7 +59,7 @@ inline std::optional<WindowRect> DecodeWindowPosition(const uint8_t* data, size_
             value |= static_cast<uint32_t>(data[i * 4 + b]) << (8 * b);
         fields[i] = static_cast<int32_t>(value);
     }
-    return WindowRect{fields[0], fields[1], fields[2], fields[3]};
+    return Rect{fields[0], fields[1], fields[2], fields[3]};
 }
 
 } // namespace settings

@@ -3,22 +3,17 @@
 #include <cstdint>
 
 #include "app/resource.h"
+#include "geometry/rect.h"
 
 // Where the window and its controls go, in pixels.
 namespace layout {
-
-struct Point {
-    int32_t x = 0;
-    int32_t y = 0;
-};
 
 // The window's top-left corner at the bottom right of the work area. The
 // position comes from the work area's width and height, not its right and
 // bottom edges, so with the taskbar at the top or left the window stops
 // short of the corner by the taskbar's thickness.
-inline Point BottomRightOrigin(int32_t workLeft, int32_t workTop, int32_t workRight, int32_t workBottom,
-                               int32_t width, int32_t height) {
-    return {(workRight - workLeft) - width, (workBottom - workTop) - height};
+inline Point BottomRightOrigin(const Rect& workArea, int32_t width, int32_t height) {
+    return {workArea.Width() - width, workArea.Height() - height};
 }
 
 struct ControlPlace {

@@ -88,12 +88,11 @@ std::string ParseCliOptions(const std::vector<std::string>& args, CliOptions& op
         } else if (name == "--sort") {
             int32_t column = 0;
             if (!takeValue() || !ParseInteger(*value, column)) return "--sort needs a column number";
-            options.sortColumn = static_cast<uint8_t>(static_cast<uint32_t>(column) & 0xFF);
+            options.sortColumn = ToSortColumn(static_cast<uint32_t>(column));
         } else if (name == "--days") {
             int32_t days = 0;
             if (!takeValue() || !ParseInteger(*value, days)) return "--days needs a number";
-            options.notifyDays =
-                static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(days) & 0xFFFF));
+            options.notifyDays = ToNotifyDays(static_cast<uint32_t>(days));
         } else if (name == "--encoding") {
             if (!takeValue()) return "--encoding needs a name";
             options.decoder = DecoderForName(*value);

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "data/calendar.h"
+#include "data/list_columns.h"
 #include "data/text_codecs.h"
+#include "reminders/reminder_rule.h"
 
 enum class CliCommand { List, Due };
 
@@ -15,11 +17,11 @@ struct CliOptions {
     std::optional<std::string> file; // UTF-8
     std::optional<Date> today;
     bool shortDates = false;
-    // Held with the widths the program holds them: the column as unsigned
-    // 8-bit, the lead time as signed 16-bit (40000 acts as -25536).
-    uint8_t sortColumn = 2;
+    // Held with the widths the program holds them (see ToSortColumn and
+    // ToNotifyDays).
+    uint8_t sortColumn = kDefaultSortColumn;
     bool ascending = true;
-    int16_t notifyDays = 3;
+    int16_t notifyDays = kDefaultNotifyDays;
     TextDecoder decoder = nullptr; // nullptr: the platform's default
     CliCommand command = CliCommand::List;
     bool help = false;

@@ -8,18 +8,7 @@
 #include "cli/cli_stdio.h"
 #include "data/byte_file_win32.h"
 #include "data/data_file_win32.h"
-#include "data/text_codecs.h"
-
-namespace {
-
-std::u16string ToUtf16(const wchar_t* text) {
-    std::u16string result;
-    for (; *text; ++text)
-        result += static_cast<char16_t>(*text);
-    return result;
-}
-
-} // namespace
+#include "framework/wide_text.h"
 
 int wmain(int argc, wchar_t** argv) {
     // UTF-8 bytes as they are, whatever the console's code page: no
@@ -29,10 +18,9 @@ int wmain(int argc, wchar_t** argv) {
 
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
-        args.push_back(Utf16ToUtf8(ToUtf16(argv[i])));
+        args.push_back(WideToUtf8(argv[i]));
     CliPlatform platform;
-    const std::wstring path = DataFilePath();
-    platform.defaultFile.assign(path.begin(), path.end());
+    platform.defaultFile = ToU16(DataFilePath());
     platform.open = OpenSharedReadFile;
     platform.defaultDecode = DecodeThreadAnsi;
     platform.today = LocalToday;

@@ -78,6 +78,6 @@ std::vector<CSortedRow> SortByName(const CRecordStore& store, intptr_t param) {
 std::vector<CSortedRow> SortRows(const CRecordStore& store, const Date& today, bool shortDates, int column,
                                  bool ascending) {
     const intptr_t param = SortParam(SortKindForColumn(column), ascending);
-    if (column == 0) return SortByName(store, param);
+    if (column == ColumnName) return SortByName(store, param);
     return SortByNumber(store, today, shortDates, column, param);
 }

@@ -4,29 +4,14 @@
 
 #include "data/byte_file_win32.h"
 #include "data/data_file.h"
+#include "framework/module_path.h"
+#include "framework/wide_text.h"
 
 std::wstring DataFilePath() {
-    // Grows the buffer until the whole module path fits.
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) {
-            path.clear();
-            break;
-        }
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
-    const size_t slash = path.find_last_of(L'\\');
-    path.erase(slash == std::wstring::npos ? 0 : slash + 1);
-    return path + L"Fennora.ini";
+    return ProgramFolder() + L"Fennora.ini";
 }
 
 void DecodeThreadAnsi(std::string_view bytes, std::u16string& out) {
-    static_assert(sizeof(wchar_t) == sizeof(char16_t), "UTF-16 wchar_t");
     out.clear();
     if (bytes.empty()) return;
     // A line is at most the reader's buffer, far below the int range.
@@ -40,13 +25,10 @@ void DecodeThreadAnsi(std::string_view bytes, std::u16string& out) {
 }
 
 void ShowLineWarningBox(const std::u16string& text) {
-    const std::wstring wide(text.begin(), text.end());
-    MessageBoxW(nullptr, wide.c_str(), L"Warning !", MB_ICONWARNING);
+    MessageBoxW(nullptr, AsWide(text.c_str()), L"Warning !", MB_ICONWARNING);
 }
 
 bool LoadDataFileNextToProgram(CItemArray& items) {
-    const std::wstring path = DataFilePath();
-    return ReadDataFile(OpenSharedReadFile, std::u16string(path.begin(), path.end()), DecodeThreadAnsi,
-                        ShowLineWarningBox,
+    return ReadDataFile(OpenSharedReadFile, ToU16(DataFilePath()), DecodeThreadAnsi, ShowLineWarningBox,
                         [&items](const CItem& item) { items.push_back(std::make_unique<CItem>(item)); });
 }

@@ -1,5 +1,7 @@
 #include "data/list_compare.h"
 
+#include "data/list_columns.h"
+
 namespace {
 
 bool IsDigit(char16_t c) {
@@ -39,7 +41,7 @@ class SignificantDigits {
 } // namespace
 
 int SortKindForColumn(int column) {
-    return column == 0 ? SortKindText : SortKindNumber;
+    return column == ColumnName ? SortKindText : SortKindNumber;
 }
 
 intptr_t SortParam(int kind, bool ascending) {

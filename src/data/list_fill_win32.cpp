@@ -13,9 +13,9 @@ void FillListRows(CListCtrl& list, const CItemArray& items, const Date& today, b
         const RowTexts texts = MakeRowTexts(*item, today, shortDates);
         const int row = list.InsertItem(index++, ToWide(texts.name).c_str(), item->m_bMale ? 0 : 1);
         if (row < 0) continue;
-        list.SetItemText(row, 1, ToWide(texts.birthday).c_str());
-        list.SetItemText(row, 2, ToWide(texts.daysLeft).c_str());
-        list.SetItemText(row, 3, ToWide(texts.age).c_str());
+        list.SetItemText(row, ColumnBirthday, ToWide(texts.birthday).c_str());
+        list.SetItemText(row, ColumnDaysLeft, ToWide(texts.daysLeft).c_str());
+        list.SetItemText(row, ColumnAge, ToWide(texts.age).c_str());
         list.SetItemData(row, reinterpret_cast<LPARAM>(item.get()));
     }
 }

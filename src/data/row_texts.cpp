@@ -3,13 +3,13 @@
 const std::u16string& RowTexts::Column(int column) const {
     static const std::u16string kNone;
     switch (column) {
-    case 0:
+    case ColumnName:
         return name;
-    case 1:
+    case ColumnBirthday:
         return birthday;
-    case 2:
+    case ColumnDaysLeft:
         return daysLeft;
-    case 3:
+    case ColumnAge:
         return age;
     default:
         return kNone;

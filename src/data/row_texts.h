@@ -3,6 +3,7 @@
 
 #include "data/calendar.h"
 #include "data/item.h"
+#include "data/list_columns.h"
 
 // The four cells of one list row, exactly as the list shows them.
 struct RowTexts {
@@ -11,7 +12,7 @@ struct RowTexts {
     std::u16string daysLeft;
     std::u16string age;
 
-    const std::u16string& Column(int column) const; // 0..3; any other column is empty
+    const std::u16string& Column(int column) const; // any column outside the list is empty
 };
 
 RowTexts MakeRowTexts(const CItem& item, const Date& today, bool shortDates);

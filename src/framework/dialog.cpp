@@ -1,11 +1,8 @@
 #include "framework/dialog.h"
 
-#include "framework/command_ids.h"
-#include "framework/win_app.h"
-
 namespace {
-// Commands from menus and the tray reach the application object when no
-// window takes them; only ids in this range travel that far.
+// Commands from menus and the tray reach the fallback (the application
+// object) when no window takes them; only ids in this range travel that far.
 constexpr UINT kFirstRoutedCommand = 0x8000;
 constexpr UINT kLastRoutedCommand = 0xEFFF;
 } // namespace
@@ -16,8 +13,7 @@ const MessageEntry<CDialog> CDialog::kMessageTable[] = {
 };
 
 INT_PTR CDialog::DoModal() {
-    CWinApp* app = CWinApp::Current();
-    const HINSTANCE instance = app ? app->m_hInstance : ::GetModuleHandleW(nullptr);
+    const HINSTANCE instance = m_hTemplateInstance ? m_hTemplateInstance : ::GetModuleHandleW(nullptr);
     const HWND parent = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : nullptr;
     m_bModal = true;
     const INT_PTR result = ::DialogBoxParamW(instance, MAKEINTRESOURCEW(m_nIDTemplate), parent, &DialogProc,
@@ -66,8 +62,7 @@ bool CDialog::OnCmdMsg(WPARAM wParam, LPARAM lParam) {
     if (code != 0 || id < kFirstRoutedCommand || id > kLastRoutedCommand) return false;
     if (CWnd* parent = CWnd::FromHandlePermanent(GetParent()); parent && parent->OnCmdMsg(wParam, lParam))
         return true;
-    CWinApp* app = CWinApp::Current();
-    return app && app->OnCmdMsg(wParam, lParam);
+    return m_pCommandFallback && m_pCommandFallback->OnCmdMsg(wParam, lParam);
 }
 
 bool CDialog::OnMessageTable(const Message& m, LRESULT& result) {

@@ -9,9 +9,14 @@
 // become IDOK and IDCANCEL, WM_CLOSE becomes IDCANCEL).
 class CDialog : public CWnd {
   public:
-    // parent may be null.
-    explicit CDialog(UINT templateId, CWnd* parent = nullptr)
-        : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
+    // The template is resource templateId of instance (null: of the program
+    // file); parent may be null.
+    explicit CDialog(UINT templateId, CWnd* parent = nullptr, HINSTANCE instance = nullptr)
+        : m_nIDTemplate(templateId), m_hTemplateInstance(instance), m_pParentWnd(parent) {}
+
+    // Where the commands go that neither the dialog nor its parent handles:
+    // the application object, for the program's main dialog.
+    void SetCommandFallback(CCmdTarget* fallback) { m_pCommandFallback = fallback; }
 
     // Runs the dialog until EndDialog; returns its result, or -1 when the
     // window could not be created.
@@ -36,7 +41,7 @@ class CDialog : public CWnd {
     virtual void OnCancel() { EndDialog(IDCANCEL); }
 
     bool OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-    // Commands nobody here handles go on to the parent, then to the application.
+    // Commands nobody here handles go on to the parent, then to the fallback.
     bool OnCmdMsg(WPARAM wParam, LPARAM lParam) override;
     bool OnMessageTable(const Message& m, LRESULT& result) override;
 
@@ -48,6 +53,8 @@ class CDialog : public CWnd {
     static const MessageEntry<CDialog> kMessageTable[];
 
     UINT m_nIDTemplate;
+    HINSTANCE m_hTemplateInstance;
     CWnd* m_pParentWnd;
+    CCmdTarget* m_pCommandFallback = nullptr;
     bool m_bModal = false;
 };

@@ -10,7 +10,6 @@ class CPaintDC {
     ~CPaintDC() { ::EndPaint(m_hWnd, &m_ps); }
 
     HDC GetSafeHdc() const { return m_hDC; }
-    const PAINTSTRUCT& PaintStruct() const { return m_ps; }
 
   private:
     HWND m_hWnd;
@@ -35,15 +34,20 @@ class CClientDC {
     HDC m_hDC;
 };
 
-// Selects a GDI object into a DC and puts the previous one back when it ends.
+// Selects a GDI object into a DC and puts the previous one back when it
+// ends. A null object selects nothing, so the DC keeps what it has.
 class CSelectObject {
   public:
-    CSelectObject(HDC dc, HGDIOBJ object) : m_hDC(dc), m_hOld(::SelectObject(dc, object)) {}
+    CSelectObject(HDC dc, HGDIOBJ object) : m_hDC(dc), m_hOld(object ? ::SelectObject(dc, object) : nullptr) {
+        if (m_hOld == HGDI_ERROR) m_hOld = nullptr;
+    }
     CSelectObject(const CSelectObject&) = delete;
     CSelectObject& operator=(const CSelectObject&) = delete;
     ~CSelectObject() {
-        if (m_hOld && m_hOld != HGDI_ERROR) ::SelectObject(m_hDC, m_hOld);
+        if (m_hOld) ::SelectObject(m_hDC, m_hOld);
     }
+
+    bool Selected() const { return m_hOld != nullptr; }
 
   private:
     HDC m_hDC;

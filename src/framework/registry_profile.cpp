@@ -1,8 +1,8 @@
 #include "framework/registry_profile.h"
 
 namespace {
-// KEY_READ | KEY_WRITE.
-constexpr REGSAM kAccess = 0x2001F;
+// Opened for reading and writing alike.
+constexpr REGSAM kAccess = KEY_READ | KEY_WRITE;
 
 UniqueHkey CreateSubKey(HKEY parent, const wchar_t* name) {
     HKEY key = nullptr;

@@ -3,7 +3,7 @@
 #include <cassert>
 
 #include "framework/command_ids.h"
-#include "framework/wnd.h"
+#include "framework/dialog.h"
 
 namespace {
 // Set by the one CWinApp's constructor: commands and the main window need to
@@ -26,6 +26,15 @@ CWinApp::~CWinApp() {
 
 CWinApp* CWinApp::Current() {
     return s_pApp;
+}
+
+INT_PTR CWinApp::RunMainDialog(CDialog& dialog) {
+    m_pMainWnd = &dialog;
+    dialog.SetCommandFallback(this);
+    const INT_PTR result = dialog.DoModal();
+    dialog.SetCommandFallback(nullptr);
+    m_pMainWnd = nullptr;
+    return result;
 }
 
 void CWinApp::SetRegistryKey(const wchar_t* company) {
@@ -73,23 +82,4 @@ std::wstring AppNameFromModulePath(std::wstring_view path) {
     std::wstring_view name = slash == std::wstring_view::npos ? path : path.substr(slash + 1);
     if (const size_t dot = name.rfind(L'.'); dot != std::wstring_view::npos) name = name.substr(0, dot);
     return std::wstring(name);
-}
-
-int RunApplication(HINSTANCE instance, const wchar_t* commandLine) {
-    CWinApp* app = CWinApp::Current();
-    if (!app) return 1;
-    app->m_hInstance = instance;
-    app->m_lpCmdLine = commandLine ? commandLine : L"";
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
-    app->m_strAppName = AppNameFromModulePath(path);
-    if (!app->InitInstance()) return app->ExitInstance();
-    return app->Run();
 }

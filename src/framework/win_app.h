@@ -9,11 +9,13 @@
 #include "framework/cmd_target.h"
 #include "framework/registry_profile.h"
 
+class CDialog;
 class CWnd;
 
 // The application object: exactly one, a global of the program, constructed
-// before any window exists. The framework's entry point fills in the instance
-// and command line, then calls InitInstance; a FALSE result ends the program.
+// before any window exists. The framework's entry point (win_main.cpp), the
+// one place that looks it up, fills in the instance, command line and name,
+// then calls InitInstance; a FALSE result ends the program.
 class CWinApp : public CCmdTarget {
   public:
     CWinApp();
@@ -24,8 +26,15 @@ class CWinApp : public CCmdTarget {
 
     // Start-up hook. TRUE runs a message loop until WM_QUIT; FALSE ends the program.
     virtual BOOL InitInstance() { return TRUE; }
+    // The message loop; returns ExitInstance's exit code.
+    int Run();
     // Returns the process exit code.
     virtual int ExitInstance() { return 0; }
+
+    // Runs dialog modally as the program's main window: ID_APP_EXIT closes
+    // it, and the commands it leaves to its parent come here. Returns the
+    // dialog's result.
+    INT_PTR RunMainDialog(CDialog& dialog);
 
     // Roots the profile at HKEY_CURRENT_USER\Software\<company>\<m_strAppName>.
     void SetRegistryKey(const wchar_t* company);
@@ -40,7 +49,7 @@ class CWinApp : public CCmdTarget {
     const wchar_t* m_lpCmdLine = L"";
     // The program file's base name ("Fennora" for Fennora.exe).
     std::wstring m_strAppName;
-    // The window that ID_APP_EXIT closes; cleared when its window is destroyed.
+    // The window that ID_APP_EXIT closes, while RunMainDialog runs it.
     CWnd* m_pMainWnd = nullptr;
 
   protected:
@@ -51,9 +60,6 @@ class CWinApp : public CCmdTarget {
     void OnHelp() {}
 
   private:
-    friend int RunApplication(HINSTANCE instance, const wchar_t* commandLine);
-    int Run();
-
     static const MessageEntry<CWinApp> kMessageTable[];
 
     std::optional<CRegistryProfile> m_profile;
@@ -62,6 +68,3 @@ class CWinApp : public CCmdTarget {
 // The file's base name without directory and extension:
 // "C:\Apps\Fennora.exe" gives "Fennora".
 std::wstring AppNameFromModulePath(std::wstring_view path);
-
-// What the program's entry point does with the application object.
-int RunApplication(HINSTANCE instance, const wchar_t* commandLine);

@@ -3,8 +3,6 @@
 #include <exception>
 #include <utility>
 
-#include "framework/win_app.h"
-
 namespace {
 // The window property that points at the bound CWnd.
 constexpr wchar_t kObjectProperty[] = L"Fennora.CWnd";
@@ -72,7 +70,6 @@ void CWnd::Attach(HWND hwnd) {
 }
 
 void CWnd::Detach() {
-    if (CWinApp* app = CWinApp::Current(); app && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
     UnsubclassWindow();
     m_bOwnsWindow = false;
 }

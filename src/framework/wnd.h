@@ -42,7 +42,6 @@ class CWnd : public CCmdTarget {
     std::wstring GetWindowText() const;
     BOOL SetWindowText(const wchar_t* text) { return ::SetWindowTextW(m_hWnd, text); }
     HWND GetDlgItem(int id) const { return ::GetDlgItem(m_hWnd, id); }
-    int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
     HWND GetParent() const { return ::GetParent(m_hWnd); }
     BOOL MoveWindow(int x, int y, int cx, int cy, BOOL repaint = TRUE) {
         return ::MoveWindow(m_hWnd, x, y, cx, cy, repaint);
@@ -63,7 +62,6 @@ class CWnd : public CCmdTarget {
     BOOL RedrawWindow(const RECT* rect, HRGN region, UINT flags) {
         return ::RedrawWindow(m_hWnd, rect, region, flags);
     }
-    BOOL Invalidate(BOOL erase = TRUE) { return ::InvalidateRect(m_hWnd, nullptr, erase); }
     BOOL UpdateWindow() { return ::UpdateWindow(m_hWnd); }
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse) { return ::SetTimer(m_hWnd, id, elapse, nullptr); }
     BOOL KillTimer(UINT_PTR id) { return ::KillTimer(m_hWnd, id); }
@@ -89,9 +87,6 @@ class CWnd : public CCmdTarget {
     virtual bool OnChildNotify(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
     // Called after WM_NCDESTROY, when the object has no window any more.
     virtual void PostNcDestroy() {}
-
-    // True from WM_DESTROY on: the window is on its way out.
-    bool IsBeingDestroyed() const { return m_bDestroying; }
 
     HWND m_hWnd = nullptr;
 

@@ -5,6 +5,16 @@
 
 #include "data/item.h"
 
+// The lead time in days is kept as a signed 16-bit number, however it is
+// given (a stored setting, the lead-time box, a command-line number): only
+// the low 16 bits count, so 40000 means -25536.
+inline constexpr int16_t ToNotifyDays(uint32_t number) {
+    const uint32_t low = number & 0xFFFFu;
+    return static_cast<int16_t>(low >= 0x8000u ? static_cast<int32_t>(low) - 0x10000
+                                               : static_cast<int32_t>(low));
+}
+inline constexpr int16_t kDefaultNotifyDays = 3;
+
 // A row is due when its Days Left text starts with a digit and its number
 // is at most the lead time. The whole number counts: a count beyond the
 // 16-bit range is never due.

@@ -4,36 +4,22 @@
 
 #include <string>
 
+#include "framework/wide_text.h"
 #include "framework/window_class.h"
-#include "framework/wnd.h"
+#include "geometry/rect_win32.h"
 #include "tray/tray_area.h"
 
 static_assert(sizeof(void*) != 4 || (sizeof(APPBARDATA) == 36 && sizeof(ANIMATIONINFO) == 8));
 
 namespace {
 
-// The hidden parent of windows in the tray: created on first use, kept for
-// the rest of the program, destroyed with its window at exit.
-CWnd& TrayOwner() {
-    static CWnd s_wndTrayOwner;
-    return s_wndTrayOwner;
-}
-
-TrayRect ToTrayRect(const RECT& rc) {
-    return {rc.left, rc.top, rc.right, rc.bottom};
-}
-RECT ToRect(const TrayRect& rc) {
-    return {rc.left, rc.top, rc.right, rc.bottom};
-}
-
 BOOL CALLBACK VisitTaskbarWindow(HWND window, LPARAM walk) {
     wchar_t className[256];
     const int length = ::GetClassNameW(window, className, static_cast<int>(std::size(className)));
     RECT rc{};
     ::GetWindowRect(window, &rc);
-    const std::u16string_view name(reinterpret_cast<const char16_t*>(className),
-                                   static_cast<size_t>(length > 0 ? length : 0));
-    return reinterpret_cast<CTrayAreaWalk*>(walk)->Visit(name, ToTrayRect(rc)) == TrayWalk::Continue;
+    const std::u16string_view name(AsU16(className), static_cast<size_t>(length > 0 ? length : 0));
+    return reinterpret_cast<CTrayAreaWalk*>(walk)->Visit(name, ToRect(rc)) == TrayWalk::Continue;
 }
 
 bool MinimizeAnimationOn() {
@@ -53,39 +39,38 @@ void FindTrayArea(RECT* rc) {
     if (const HWND taskbar = ::FindWindowW(L"Shell_TrayWnd", nullptr)) {
         RECT bar{};
         ::GetWindowRect(taskbar, &bar);
-        CTrayAreaWalk walk(ToTrayRect(bar));
+        CTrayAreaWalk walk(ToRect(bar));
         ::EnumChildWindows(taskbar, &VisitTaskbarWindow, reinterpret_cast<LPARAM>(&walk));
-        *rc = ToRect(walk.Result());
+        *rc = ToRECT(walk.Result());
         return;
     }
     APPBARDATA bar{};
     bar.cbSize = sizeof bar;
     if (::SHAppBarMessage(ABM_GETTASKBARPOS, &bar)) {
-        if (const std::optional<TrayRect> band = AppBarTrayArea(bar.uEdge, ToTrayRect(bar.rc))) {
-            *rc = ToRect(*band);
+        if (const std::optional<Rect> band = AppBarTrayArea(bar.uEdge, ToRect(bar.rc))) {
+            *rc = ToRECT(*band);
             return;
         }
     }
     RECT work{};
     if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0))
         work = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-    *rc = ToRect(WorkAreaTrayCorner(ToTrayRect(work)));
+    *rc = ToRECT(WorkAreaTrayCorner(ToRect(work)));
 }
 
-bool HideFromTaskbar(HWND window) {
+bool CTrayOwner::HideFromTaskbar(HWND window) {
     const std::wstring windowClass = RegisterWindowClass(0);
-    CWnd& owner = TrayOwner();
-    if (!::IsWindow(owner.GetSafeHwnd())) {
+    if (!::IsWindow(m_wndTrayOwner.GetSafeHwnd())) {
         if (windowClass.empty() ||
-            !owner.CreateEx(0, windowClass, L"", WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                            CW_USEDEFAULT, nullptr, nullptr))
+            !m_wndTrayOwner.CreateEx(0, windowClass, L"", WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT,
+                                     CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr))
             return false;
     }
-    ::SetParent(window, owner.GetSafeHwnd());
+    ::SetParent(window, m_wndTrayOwner.GetSafeHwnd());
     return true;
 }
 
-void AnimateToTray(HWND window) {
+void CTrayOwner::AnimateToTray(HWND window) {
     if (MinimizeAnimationOn()) {
         RECT from{};
         ::GetWindowRect(window, &from);
@@ -99,7 +84,7 @@ void AnimateToTray(HWND window) {
     SetVisibleStyle(window, false);
 }
 
-void AnimateFromTray(HWND window) {
+void CTrayOwner::AnimateFromTray(HWND window) {
     if (MinimizeAnimationOn()) {
         // The window's place is read while it still has the hidden parent.
         RECT to{};
@@ -114,7 +99,7 @@ void AnimateFromTray(HWND window) {
     SetVisibleStyle(window, true);
     ::RedrawWindow(window, nullptr, nullptr,
                    RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
-    if (const HWND owner = TrayOwner().GetSafeHwnd(); ::IsWindow(owner)) ::SetActiveWindow(owner);
+    if (const HWND owner = m_wndTrayOwner.GetSafeHwnd(); ::IsWindow(owner)) ::SetActiveWindow(owner);
     ::SetActiveWindow(window);
     ::SetForegroundWindow(window);
 }

@@ -12,7 +12,7 @@ constexpr int32_t kCornerWidth = 150;
 constexpr int32_t kCornerHeight = 30;
 } // namespace
 
-TrayWalk CTrayAreaWalk::Visit(std::u16string_view className, const TrayRect& window) {
+TrayWalk CTrayAreaWalk::Visit(std::u16string_view className, const Rect& window) {
     if (className == u"TrayNotifyWnd") {
         m_rc = window;
         return TrayWalk::Continue;
@@ -27,20 +27,19 @@ TrayWalk CTrayAreaWalk::Visit(std::u16string_view className, const TrayRect& win
     return TrayWalk::Continue;
 }
 
-std::optional<TrayRect> AppBarTrayArea(uint32_t edge, const TrayRect& taskbar) {
+std::optional<Rect> AppBarTrayArea(uint32_t edge, const Rect& taskbar) {
     switch (static_cast<TaskbarEdge>(edge)) {
     case TaskbarEdge::Left:
     case TaskbarEdge::Right:
-        return TrayRect{taskbar.left, taskbar.bottom - kBandReach, taskbar.right,
-                        taskbar.bottom - kBandMargin};
+        return Rect{taskbar.left, taskbar.bottom - kBandReach, taskbar.right, taskbar.bottom - kBandMargin};
     case TaskbarEdge::Top:
     case TaskbarEdge::Bottom:
-        return TrayRect{taskbar.right - kBandReach, taskbar.top, taskbar.right - kBandMargin, taskbar.bottom};
+        return Rect{taskbar.right - kBandReach, taskbar.top, taskbar.right - kBandMargin, taskbar.bottom};
     }
     return std::nullopt;
 }
 
-TrayRect WorkAreaTrayCorner(const TrayRect& workArea) {
-    return TrayRect{workArea.right - kCornerWidth, workArea.bottom - kCornerHeight, workArea.right,
-                    workArea.bottom};
+Rect WorkAreaTrayCorner(const Rect& workArea) {
+    return Rect{workArea.right - kCornerWidth, workArea.bottom - kCornerHeight, workArea.right,
+                workArea.bottom};
 }

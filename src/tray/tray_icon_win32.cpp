@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "framework/unique_handle.h"
-#include "framework/win_app.h"
 #include "framework/window_class.h"
 #include "tray/tray_message.h"
 #include "tray/tray_tip.h"
@@ -22,16 +21,6 @@ static_assert(sizeof(void*) != 4 || kRecordSize == 952);
 
 static_assert(tray_mouse::kRButtonUp == WM_RBUTTONUP && tray_mouse::kLButtonDblClk == WM_LBUTTONDBLCLK &&
               tray_mouse::kLButtonDown == WM_LBUTTONDOWN && tray_mouse::kMouseMove == WM_MOUSEMOVE);
-
-HINSTANCE ProgramInstance() {
-    const CWinApp* app = CWinApp::Current();
-    return app && app->m_hInstance ? app->m_hInstance : ::GetModuleHandleW(nullptr);
-}
-
-HWND MainWindow() {
-    const CWinApp* app = CWinApp::Current();
-    return app && app->m_pMainWnd ? app->m_pMainWnd->GetSafeHwnd() : nullptr;
-}
 } // namespace
 
 UINT TaskbarCreatedMessage() {
@@ -55,7 +44,9 @@ CTrayIcon::~CTrayIcon() {
     DestroyWindow();
 }
 
-bool CTrayIcon::CreateTrayIcon(CWnd* parent, HICON icon) {
+bool CTrayIcon::CreateTrayIcon(CWnd* parent, HINSTANCE instance, HICON icon, UINT id) {
+    m_hInstance = instance;
+    m_hTarget = parent ? parent->GetSafeHwnd() : nullptr;
     const DWORD version = ::GetVersion();
     if (LOBYTE(LOWORD(version)) < 4) {
         m_state.m_bEnabled = false;
@@ -71,7 +62,7 @@ bool CTrayIcon::CreateTrayIcon(CWnd* parent, HICON icon) {
     m_tnd = NOTIFYICONDATAW{};
     m_tnd.cbSize = kRecordSize;
     m_tnd.hWnd = parent && parent->GetSafeHwnd() ? parent->GetSafeHwnd() : m_hWnd;
-    m_tnd.uID = kIconId;
+    m_tnd.uID = id;
     m_tnd.hIcon = icon;
     m_tnd.uFlags = kCreationFlags;
     m_tnd.uCallbackMessage = TRAY_CALLBACK_MESSAGE;
@@ -125,14 +116,13 @@ void CTrayIcon::RemoveIcon() {
 }
 
 LRESULT CTrayIcon::HandleTrayMessage(WPARAM wParam, LPARAM lParam) {
-    const HWND target = MainWindow();
-    switch (DecideTrayAction(wParam, m_tnd.uID, target != nullptr, static_cast<uint64_t>(lParam))) {
+    switch (DecideTrayAction(wParam, m_tnd.uID, m_hTarget != nullptr, static_cast<uint64_t>(lParam))) {
     case TrayAction::NotOurs:
         return 0;
     case TrayAction::ShowMenu:
-        return ShowTrayMenu(target);
+        return ShowTrayMenu();
     case TrayAction::OpenDefault:
-        return PostDefaultCommand(target);
+        return PostDefaultCommand();
     case TrayAction::None:
         break;
     }
@@ -141,8 +131,8 @@ LRESULT CTrayIcon::HandleTrayMessage(WPARAM wParam, LPARAM lParam) {
 
 void CTrayIcon::PrepareTrayMenu(HMENU) {}
 
-LRESULT CTrayIcon::ShowTrayMenu(HWND target) {
-    const UniqueHmenu menu(::LoadMenuW(ProgramInstance(), MAKEINTRESOURCEW(m_tnd.uID)));
+LRESULT CTrayIcon::ShowTrayMenu() {
+    const UniqueHmenu menu(::LoadMenuW(m_hInstance, MAKEINTRESOURCEW(m_tnd.uID)));
     if (!menu) return 0;
     const HMENU popup = ::GetSubMenu(menu.get(), 0);
     if (!popup) return 0;
@@ -154,22 +144,22 @@ LRESULT CTrayIcon::ShowTrayMenu(HWND target) {
     // Without the foreground the menu would not close when the user clicks
     // elsewhere, and without the posted WM_NULL it could not be opened again
     // at once: the known rules for menus of notification icons.
-    ::SetForegroundWindow(target);
-    ::TrackPopupMenu(popup, 0, cursor.x, cursor.y, 0, target, nullptr);
-    ::PostMessageW(target, WM_NULL, 0, 0);
+    ::SetForegroundWindow(m_hTarget);
+    ::TrackPopupMenu(popup, 0, cursor.x, cursor.y, 0, m_hTarget, nullptr);
+    ::PostMessageW(m_hTarget, WM_NULL, 0, 0);
     return 1;
 }
 
-LRESULT CTrayIcon::PostDefaultCommand(HWND target) {
-    ::SetForegroundWindow(target);
+LRESULT CTrayIcon::PostDefaultCommand() {
+    ::SetForegroundWindow(m_hTarget);
     UINT command = m_nDefaultMenuItem;
     if (m_bDefaultMenuItemByPos) {
-        const UniqueHmenu menu(::LoadMenuW(ProgramInstance(), MAKEINTRESOURCEW(m_tnd.uID)));
+        const UniqueHmenu menu(::LoadMenuW(m_hInstance, MAKEINTRESOURCEW(m_tnd.uID)));
         if (!menu) return 0;
         const HMENU popup = ::GetSubMenu(menu.get(), 0);
         if (!popup) return 0;
         command = ::GetMenuItemID(popup, static_cast<int>(m_nDefaultMenuItem));
     }
-    ::PostMessageW(target, WM_COMMAND, command, 0);
+    ::PostMessageW(m_hTarget, WM_COMMAND, command, 0);
     return 1;
 }

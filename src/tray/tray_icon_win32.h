@@ -6,38 +6,41 @@
 #include "framework/wnd.h"
 #include "tray/tray_icon_state.h"
 
-// The notification icon's mouse messages reach its window as this message
-// (WM_APP + 1); wParam is the icon id, lParam the mouse message.
-constexpr UINT TRAY_CALLBACK_MESSAGE = 0x8001;
+// The notification icon's mouse messages reach its window as this message;
+// wParam is the icon id, lParam the mouse message.
+constexpr UINT TRAY_CALLBACK_MESSAGE = WM_APP + 1;
 
 // The message the shell broadcasts when it has re-created the taskbar;
 // registered once, the same number for the life of the program.
 UINT TaskbarCreatedMessage();
 
-// The program's icon in the notification area, with its context menu (menu
-// resource 129, whose first pop-up is shown) and its double-click command
-// (the menu's default item). Owns an invisible window of its own that hears
-// the taskbar being re-created and the work area changing, and puts the icon
-// back then.
+// The program's icon in the notification area, with its context menu (the
+// first pop-up of the menu resource with the icon's id) and its double-click
+// command (the menu's default item). Owns an invisible window of its own
+// that hears the taskbar being re-created and the work area changing, and
+// puts the icon back then.
 class CTrayIcon : public CWnd {
   public:
-    static constexpr UINT kIconId = 129; // also the context menu's resource number
-
     CTrayIcon();
     // Removes the icon if it was added, then destroys the own window.
     ~CTrayIcon() override;
 
-    // Adds the icon, its mouse messages going to parent's window (or to the
-    // own window when parent is null or has none). The caller keeps owning
-    // icon and must keep it alive while the icon is shown. False when the
-    // shell has no notification area or refused the icon.
-    bool CreateTrayIcon(CWnd* parent, HICON icon);
+    // Adds the icon with the id `id`, which is also the number of its menu
+    // among `instance`'s resources. Its mouse messages go to parent's window
+    // (or to the own window when parent is null or has none), and so do the
+    // menu's commands unless SetTargetWindow names another window. The caller
+    // keeps owning icon and must keep it alive while the icon is shown. False
+    // when the shell has no notification area or refused the icon.
+    bool CreateTrayIcon(CWnd* parent, HINSTANCE instance, HICON icon, UINT id);
+    // The window that gets the menu's commands; none leaves the icon's
+    // messages unhandled.
+    void SetTargetWindow(HWND target) { m_hTarget = target; }
 
     // For a mouse message of the icon (wParam the icon id, lParam's low word
     // the message): a right-button release shows the context menu at the
-    // cursor, a double-click posts the default command to the main window.
-    // 0 for another icon or when there is no main window; otherwise 1.
-    virtual LRESULT HandleTrayMessage(WPARAM wParam, LPARAM lParam);
+    // cursor, a double-click posts the default command to the target window.
+    // 0 for another icon or when there is no target window; otherwise 1.
+    LRESULT HandleTrayMessage(WPARAM wParam, LPARAM lParam);
     // Called with the context menu's pop-up just before it is shown.
     virtual void PrepareTrayMenu(HMENU popup);
 
@@ -49,6 +52,8 @@ class CTrayIcon : public CWnd {
     bool OnMessageTable(const Message& m, LRESULT& result) override;
 
     NOTIFYICONDATAW m_tnd{};
+    HINSTANCE m_hInstance = nullptr; // holds the menu
+    HWND m_hTarget = nullptr;
     CTrayIconState m_state; // m_bEnabled, m_bHidden, m_bRemoved
     UINT m_nDefaultMenuItem = 0;
     bool m_bDefaultMenuItemByPos = true;
@@ -59,8 +64,8 @@ class CTrayIcon : public CWnd {
     // Adds the stored record again after the shell may have lost it.
     void ReAddIcon();
     void RemoveIcon();
-    LRESULT ShowTrayMenu(HWND target);
-    LRESULT PostDefaultCommand(HWND target);
+    LRESULT ShowTrayMenu();
+    LRESULT PostDefaultCommand();
 
     static const MessageEntry<CTrayIcon> kMessageTable[];
 };

@@ -5,13 +5,12 @@ CBufferDC::CBufferDC(HDC windowDC, const RECT& rect)
     if (!m_hDC || rect.right <= 0 || rect.bottom <= 0) return;
     m_hBitmap.reset(::CreateCompatibleBitmap(windowDC, rect.right, rect.bottom));
     if (!m_hBitmap) return;
-    m_hOldBitmap = ::SelectObject(m_hDC.get(), m_hBitmap.get());
-    if (m_hOldBitmap == HGDI_ERROR) m_hOldBitmap = nullptr;
+    m_bitmapSelected.emplace(m_hDC.get(), m_hBitmap.get());
+    if (!m_bitmapSelected->Selected()) m_bitmapSelected.reset();
 }
 
 CBufferDC::~CBufferDC() {
-    if (!m_hOldBitmap) return;
+    if (!m_bitmapSelected) return;
     ::BitBlt(m_hWindowDC, m_rect.left, m_rect.top, m_rect.right - m_rect.left, m_rect.bottom - m_rect.top,
              m_hDC.get(), m_rect.left, m_rect.top, SRCCOPY);
-    ::SelectObject(m_hDC.get(), m_hOldBitmap);
 }

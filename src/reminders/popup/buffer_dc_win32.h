@@ -1,6 +1,9 @@
 #pragma once
 #include <windows.h>
 
+#include <optional>
+
+#include "framework/paint_dc.h"
 #include "framework/unique_handle.h"
 
 // An off-screen surface for one paint: drawn on, then copied to the window
@@ -16,27 +19,13 @@ class CBufferDC {
 
     // The surface to draw on: the window DC itself when no buffer could be
     // made, so the paint still happens, only unbuffered.
-    HDC GetSafeHdc() const { return m_hOldBitmap ? m_hDC.get() : m_hWindowDC; }
+    HDC GetSafeHdc() const { return m_bitmapSelected ? m_hDC.get() : m_hWindowDC; }
 
   private:
     HDC m_hWindowDC;
     RECT m_rect;
     UniqueHdc m_hDC;
     UniqueHbitmap m_hBitmap;
-    HGDIOBJ m_hOldBitmap = nullptr;
-};
-
-// Selects a font into a DC and puts the previous one back when it ends.
-class CFontDC {
-  public:
-    CFontDC(HDC dc, HFONT font) : m_hDC(dc), m_hOldFont(font ? ::SelectObject(dc, font) : nullptr) {}
-    CFontDC(const CFontDC&) = delete;
-    CFontDC& operator=(const CFontDC&) = delete;
-    ~CFontDC() {
-        if (m_hOldFont && m_hOldFont != HGDI_ERROR) ::SelectObject(m_hDC, m_hOldFont);
-    }
-
-  private:
-    HDC m_hDC;
-    HGDIOBJ m_hOldFont;
+    // Declared last: the bitmap leaves the DC before either is freed.
+    std::optional<CSelectObject> m_bitmapSelected;
 };

@@ -2,10 +2,10 @@
 
 #include "reminders/popup/draw_operations.h"
 
-CDrawHelpers::CDrawHelpers(bool usePlatformGradient) : m_hMsimg32(::LoadLibraryW(L"msimg32.dll")) {
-    if (usePlatformGradient) m_pfnGradientFill = LookUpProc<GradientFillFn>(m_hMsimg32.get(), "GradientFill");
-    m_pfnAlphaBlend = LookUpProc<AlphaBlendFn>(m_hMsimg32.get(), "AlphaBlend");
-    m_pfnTransparentBlt = LookUpProc<TransparentBltFn>(m_hMsimg32.get(), "TransparentBlt");
+CDrawHelpers::CDrawHelpers(bool usePlatformGradient) {
+    if (!usePlatformGradient) return;
+    m_hMsimg32.reset(::LoadLibraryW(L"msimg32.dll"));
+    m_pfnGradientFill = LookUpProc<GradientFillFn>(m_hMsimg32.get(), "GradientFill");
 }
 
 void CDrawHelpers::GradientFill(HDC dc, const RECT& rect, COLORREF from, COLORREF to, bool horizontal) const {

@@ -3,14 +3,13 @@
 
 #include "framework/unique_handle.h"
 
-// The program's drawing operations on device contexts, with the entry
-// points of msimg32.dll looked up once, when the object is made.
+// The program's drawing operations on device contexts, with GradientFill
+// of msimg32.dll looked up once, when the object is made.
 class CDrawHelpers {
   public:
     // With usePlatformGradient false, gradients are always drawn by hand.
     explicit CDrawHelpers(bool usePlatformGradient = true);
 
-    bool HasGradientFill() const { return m_pfnGradientFill != nullptr; }
     // From `from` at the left (horizontal) or top to `to`.
     void GradientFill(HDC dc, const RECT& rect, COLORREF from, COLORREF to, bool horizontal) const;
     // Leaves the DC's background colour set to `color`.
@@ -18,13 +17,9 @@ class CDrawHelpers {
 
   private:
     using GradientFillFn = BOOL(WINAPI*)(HDC, PTRIVERTEX, ULONG, PVOID, ULONG, ULONG);
-    using AlphaBlendFn = BOOL(WINAPI*)(HDC, int, int, int, int, HDC, int, int, int, int, BLENDFUNCTION);
-    using TransparentBltFn = BOOL(WINAPI*)(HDC, int, int, int, int, HDC, int, int, int, int, UINT);
 
-    Unique<HMODULE, ::FreeLibrary> m_hMsimg32;
+    UniqueHmodule m_hMsimg32;
     GradientFillFn m_pfnGradientFill = nullptr;
-    AlphaBlendFn m_pfnAlphaBlend = nullptr;
-    TransparentBltFn m_pfnTransparentBlt = nullptr;
 };
 
 // Looks up an entry point; null when the module or the entry is missing.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-void FillGradient(PopupCanvas& dc, const PopupRect& rect, ColorRef from, ColorRef to, bool horizontal) {
+void FillGradient(PopupCanvas& dc, const Rect& rect, ColorRef from, ColorRef to, bool horizontal) {
     if (rect.IsEmpty()) return;
     if (dc.BitsPerPixel() <= 8 || from == to) {
         dc.FillSolid(rect, from);
@@ -11,7 +11,7 @@ void FillGradient(PopupCanvas& dc, const PopupRect& rect, ColorRef from, ColorRe
     dc.FillGradientRect(rect, from, to, horizontal);
 }
 
-void FillGradient(PopupCanvas& dc, const PopupRect& rect, const CPaintManagerColorGradient& colors,
+void FillGradient(PopupCanvas& dc, const Rect& rect, const CPaintManagerColorGradient& colors,
                   bool horizontal) {
     const ColorRef light = colors.Light();
     const ColorRef dark = colors.Dark();
@@ -27,8 +27,8 @@ void FillGradient(PopupCanvas& dc, const PopupRect& rect, const CPaintManagerCol
     const ColorRef mix =
         MakeRgb(mixChannel(RedOf(light), RedOf(dark)), mixChannel(GreenOf(light), GreenOf(dark)),
                 mixChannel(BlueOf(light), BlueOf(dark)));
-    PopupRect first = rect;
-    PopupRect second = rect;
+    Rect first = rect;
+    Rect second = rect;
     if (horizontal) {
         first.right = rect.left + (rect.Width() + 1) / 2;
         second.left = first.right;
@@ -40,7 +40,7 @@ void FillGradient(PopupCanvas& dc, const PopupRect& rect, const CPaintManagerCol
     FillGradient(dc, second, mix, dark, horizontal);
 }
 
-void DrawFrame3d(PopupCanvas& dc, const PopupRect& r, ColorRef topLeft, ColorRef bottomRight) {
+void DrawFrame3d(PopupCanvas& dc, const Rect& r, ColorRef topLeft, ColorRef bottomRight) {
     dc.FillSolid({r.left, r.top, r.right - 1, r.top + 1}, topLeft);
     dc.FillSolid({r.left, r.top, r.left + 1, r.bottom - 1}, topLeft);
     dc.FillSolid({r.right - 1, r.top, r.right, r.bottom}, bottomRight);

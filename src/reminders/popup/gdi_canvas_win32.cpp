@@ -1,6 +1,7 @@
 #include "reminders/popup/gdi_canvas_win32.h"
 
-#include "reminders/popup/buffer_dc_win32.h"
+#include "framework/paint_dc.h"
+#include "framework/wide_text.h"
 #include "reminders/popup/popup_font_win32.h"
 
 static_assert(kTextVCenter == DT_VCENTER && kTextWordBreak == DT_WORDBREAK && kTextCalcRect == DT_CALCRECT,
@@ -22,12 +23,12 @@ int GdiCanvas::BitsPerPixel() const {
     return ::GetDeviceCaps(m_hDC, BITSPIXEL) * ::GetDeviceCaps(m_hDC, PLANES);
 }
 
-void GdiCanvas::FillSolid(const PopupRect& rect, ColorRef color) {
-    CDrawHelpers::FillSolidRect(m_hDC, ToRect(rect), color);
+void GdiCanvas::FillSolid(const Rect& rect, ColorRef color) {
+    CDrawHelpers::FillSolidRect(m_hDC, ToRECT(rect), color);
 }
 
-void GdiCanvas::FillGradientRect(const PopupRect& rect, ColorRef from, ColorRef to, bool horizontal) {
-    m_helpers.GradientFill(m_hDC, ToRect(rect), from, to, horizontal);
+void GdiCanvas::FillGradientRect(const Rect& rect, ColorRef from, ColorRef to, bool horizontal) {
+    m_helpers.GradientFill(m_hDC, ToRECT(rect), from, to, horizontal);
 }
 
 void GdiCanvas::PaintIcon(PopupIconHandle icon, int x, int y) {
@@ -35,21 +36,19 @@ void GdiCanvas::PaintIcon(PopupIconHandle icon, int x, int y) {
     ::DrawIconEx(m_hDC, x, y, reinterpret_cast<HICON>(icon), 0, 0, 0, nullptr, DI_NORMAL);
 }
 
-int GdiCanvas::MeasureText(std::u16string_view text, const PopupRect& rect, unsigned format,
+int GdiCanvas::MeasureText(std::u16string_view text, const Rect& rect, unsigned format,
                            const PopupFont& font) {
-    CFontDC selected(m_hDC, m_fonts.Get(font));
-    RECT r = ToRect(rect);
-    ::DrawTextW(m_hDC, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &r,
-                format | DT_CALCRECT);
+    CSelectObject selected(m_hDC, m_fonts.Get(font));
+    RECT r = ToRECT(rect);
+    ::DrawTextW(m_hDC, AsWide(text.data()), static_cast<int>(text.size()), &r, format | DT_CALCRECT);
     return r.bottom - r.top;
 }
 
-void GdiCanvas::PaintText(std::u16string_view text, const PopupRect& rect, unsigned format,
-                          const PopupFont& font, ColorRef color) {
-    CFontDC selected(m_hDC, m_fonts.Get(font));
+void GdiCanvas::PaintText(std::u16string_view text, const Rect& rect, unsigned format, const PopupFont& font,
+                          ColorRef color) {
+    CSelectObject selected(m_hDC, m_fonts.Get(font));
     ::SetBkMode(m_hDC, TRANSPARENT);
     ::SetTextColor(m_hDC, color);
-    RECT r = ToRect(rect);
-    ::DrawTextW(m_hDC, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &r,
-                format);
+    RECT r = ToRECT(rect);
+    ::DrawTextW(m_hDC, AsWide(text.data()), static_cast<int>(text.size()), &r, format);
 }

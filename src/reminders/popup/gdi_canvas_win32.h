@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/unique_handle.h"
+#include "geometry/rect_win32.h"
 #include "reminders/popup/draw_helpers_win32.h"
 #include "reminders/popup/popup_canvas.h"
 
@@ -28,12 +29,12 @@ class GdiCanvas : public PopupCanvas {
         : m_hDC(dc), m_helpers(helpers), m_fonts(fonts) {}
 
     int BitsPerPixel() const override;
-    void FillSolid(const PopupRect& rect, ColorRef color) override;
-    void FillGradientRect(const PopupRect& rect, ColorRef from, ColorRef to, bool horizontal) override;
+    void FillSolid(const Rect& rect, ColorRef color) override;
+    void FillGradientRect(const Rect& rect, ColorRef from, ColorRef to, bool horizontal) override;
     void PaintIcon(PopupIconHandle icon, int x, int y) override;
-    int MeasureText(std::u16string_view text, const PopupRect& rect, unsigned format,
+    int MeasureText(std::u16string_view text, const Rect& rect, unsigned format,
                     const PopupFont& font) override;
-    void PaintText(std::u16string_view text, const PopupRect& rect, unsigned format, const PopupFont& font,
+    void PaintText(std::u16string_view text, const Rect& rect, unsigned format, const PopupFont& font,
                    ColorRef color) override;
 
   private:
@@ -41,7 +42,3 @@ class GdiCanvas : public PopupCanvas {
     const CDrawHelpers& m_helpers;
     PopupFontCache& m_fonts;
 };
-
-inline RECT ToRect(const PopupRect& r) {
-    return RECT{r.left, r.top, r.right, r.bottom};
-}

@@ -41,7 +41,6 @@ class CImageManagerIcon {
     // pressed, normal otherwise; a missing pressed image falls back to the
     // hot one and a missing hot image to the normal one.
     PopupIconHandle Image(bool hot, bool pressed) const;
-    const PopupIcon& Normal() const { return m_normal; }
 
   private:
     friend class CImageManager;

@@ -1,7 +1,7 @@
 #include "reminders/popup/paint_manager.h"
 
 #include "reminders/popup/draw_operations.h"
-#include "reminders/popup/popup_item.h"
+#include "reminders/popup/popup_core.h"
 
 CPopupPaintManager::CPopupPaintManager(const PopupPaintSource& source) : m_source(source) {
     CPopupPaintManager::UpdateMetrics();
@@ -19,47 +19,44 @@ void CPopupPaintManager::UpdateMetrics() {
     m_clrButtonHotBorder.SetStandardValue(Color(COLOR_NUMBER_BTNHIGHLIGHT), Color(COLOR_NUMBER_BTNSHADOW));
 }
 
-void CPopupPaintManager::PaintBackground(PopupCanvas& dc, const CPopupCore&, PopupRect rect) {
+void CPopupPaintManager::PaintBackground(PopupCanvas& dc, Rect rect) {
     FillGradient(dc, rect, m_clrBackground, true);
     if (m_clrFrame.Light() != kColorNone) DrawFrame3d(dc, rect, m_clrFrame.Light(), m_clrFrame.Dark());
 }
 
-void CPopupPaintManager::PaintButtonFace(PopupCanvas& dc, const CPopupItem& item) {
-    const bool hot = item.IsHot();
-    const bool pressed = item.IsPressed();
+void CPopupPaintManager::PaintButtonFace(PopupCanvas& dc, const Rect& rect, bool hot, bool pressed) const {
     if (pressed && hot) {
-        if (m_clrButtonPressed != kColorNone) dc.FillSolid(item.m_rcItem, m_clrButtonPressed);
-        DrawFrame3d(dc, item.m_rcItem, m_clrButtonPressedBorder.Light(), m_clrButtonPressedBorder.Dark());
+        if (m_clrButtonPressed != kColorNone) dc.FillSolid(rect, m_clrButtonPressed);
+        DrawFrame3d(dc, rect, m_clrButtonPressedBorder.Light(), m_clrButtonPressedBorder.Dark());
     } else if (hot || pressed) {
-        if (m_clrButtonHot != kColorNone) dc.FillSolid(item.m_rcItem, m_clrButtonHot);
-        DrawFrame3d(dc, item.m_rcItem, m_clrButtonHotBorder.Light(), m_clrButtonHotBorder.Dark());
+        if (m_clrButtonHot != kColorNone) dc.FillSolid(rect, m_clrButtonHot);
+        DrawFrame3d(dc, rect, m_clrButtonHotBorder.Light(), m_clrButtonHotBorder.Dark());
     }
 }
 
-void CPopupPaintManager::PaintItem(PopupCanvas& dc, const CPopupItem& item) {
+void CPopupPaintManager::PaintItem(PopupCanvas& dc, const CPopupCore& popup, const CPopupItem& item) const {
     if (item.m_clrBack != kColorNone) dc.FillSolid(item.m_rcItem, item.m_clrBack);
     if (item.m_clrBorder != kColorNone) DrawFrame3d(dc, item.m_rcItem, item.m_clrBorder, item.m_clrBorder);
 
-    const bool hot = item.IsHot();
-    const bool pressed = item.IsPressed();
-    if (const CImageManagerIcon* icon = item.IconImage()) {
-        const PopupRect at = item.m_rcItem.Offset(item.m_nIconOffsetX, item.m_nIconOffsetY);
-        if ((hot || pressed) && item.m_bButton) PaintButtonFace(dc, item);
+    const bool hot = popup.IsHot(item);
+    const bool pressed = popup.IsPressed(item);
+    if (const CImageManagerIcon* icon = popup.IconOf(item)) {
+        const Rect at = item.m_rcItem.Offset(item.m_nIconOffsetX, item.m_nIconOffsetY);
+        if ((hot || pressed) && item.m_bButton) PaintButtonFace(dc, item.m_rcItem, hot, pressed);
         if (PopupIconHandle image = icon->Image(hot, pressed)) dc.PaintIcon(image, at.left, at.top);
         return;
     }
 
-    if (item.m_bButton) PaintButtonFace(dc, item);
+    if (item.m_bButton) PaintButtonFace(dc, item.m_rcItem, hot, pressed);
     if (item.m_strCaption.empty()) return;
-    const PopupFont* own = item.TextFont();
-    PopupFont font = own ? *own : m_fntText;
+    PopupFont font = TextFont(item);
     const bool underline = hot && item.m_bHyperLink;
     if (underline || item.m_bBold) {
         font.underline = underline;
         font.weight = item.m_bBold ? 700 : 400;
     }
 
-    PopupRect text = item.m_rcItem;
+    Rect text = item.m_rcItem;
     if ((item.m_nFormat & (kTextVCenter | kTextWordBreak)) == (kTextVCenter | kTextWordBreak)) {
         const int height = dc.MeasureText(item.m_strCaption, {text.left, 0, text.right, 0},
                                           item.m_nFormat | kTextCalcRect, font);

@@ -3,8 +3,9 @@
 #include "reminders/popup/paint_manager_color.h"
 #include "reminders/popup/popup_canvas.h"
 
+#include "reminders/popup/popup_item.h"
+
 class CPopupCore;
-class CPopupItem;
 
 // What painters read from the system: the program's colour set and the
 // icon-title font.
@@ -26,10 +27,14 @@ class CPopupPaintManager {
     CPopupPaintManager& operator=(const CPopupPaintManager&) = delete;
     virtual ~CPopupPaintManager() = default;
 
-    virtual void PaintBackground(PopupCanvas& dc, const CPopupCore& popup, PopupRect rect);
+    virtual void PaintBackground(PopupCanvas& dc, Rect rect);
     virtual void UpdateMetrics();
-    void PaintItem(PopupCanvas& dc, const CPopupItem& item);
-    void PaintButtonFace(PopupCanvas& dc, const CPopupItem& item);
+    // One item of popup, hot or pressed as the popup says.
+    void PaintItem(PopupCanvas& dc, const CPopupCore& popup, const CPopupItem& item) const;
+    // The item's own font, else the painter's.
+    const PopupFont& TextFont(const CPopupItem& item) const {
+        return item.m_fntItem ? *item.m_fntItem : m_fntText;
+    }
 
     CPaintManagerColorGradient m_clrBackground;
     CPaintManagerColorGradient m_clrFrame;
@@ -45,5 +50,7 @@ class CPopupPaintManager {
     const CColorManager& Colors() const { return m_source.Colors(); }
 
   private:
+    void PaintButtonFace(PopupCanvas& dc, const Rect& rect, bool hot, bool pressed) const;
+
     const PopupPaintSource& m_source;
 };

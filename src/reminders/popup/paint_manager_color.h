@@ -1,5 +1,5 @@
 #pragma once
-#include "reminders/popup/popup_geometry.h"
+#include "reminders/popup/color_ref.h"
 
 // A themed colour with an optional override.
 class CPaintManagerColor {

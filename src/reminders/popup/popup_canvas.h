@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "reminders/popup/popup_geometry.h"
+#include "geometry/rect.h"
+#include "reminders/popup/color_ref.h"
 
 // Text format flags, the values of the platform's DrawText.
 constexpr unsigned kTextVCenter = 0x0004;
@@ -47,15 +48,15 @@ class PopupCanvas {
     virtual ~PopupCanvas() = default;
 
     virtual int BitsPerPixel() const = 0;
-    virtual void FillSolid(const PopupRect& rect, ColorRef color) = 0;
+    virtual void FillSolid(const Rect& rect, ColorRef color) = 0;
     // A linear gradient from `from` at the left (horizontal) or top to `to`.
-    virtual void FillGradientRect(const PopupRect& rect, ColorRef from, ColorRef to, bool horizontal) = 0;
+    virtual void FillGradientRect(const Rect& rect, ColorRef from, ColorRef to, bool horizontal) = 0;
     // Draws the icon at its own size with its top-left corner at (x, y).
     virtual void PaintIcon(PopupIconHandle icon, int x, int y) = 0;
     // Height of the text as laid out in `rect` (top and bottom ignored).
-    virtual int MeasureText(std::u16string_view text, const PopupRect& rect, unsigned format,
+    virtual int MeasureText(std::u16string_view text, const Rect& rect, unsigned format,
                             const PopupFont& font) = 0;
     // Draws with a transparent background.
-    virtual void PaintText(std::u16string_view text, const PopupRect& rect, unsigned format,
-                           const PopupFont& font, ColorRef color) = 0;
+    virtual void PaintText(std::u16string_view text, const Rect& rect, unsigned format, const PopupFont& font,
+                           ColorRef color) = 0;
 };

@@ -1,24 +1,24 @@
 #include "reminders/popup/popup_control_win32.h"
 
-#include <cstdio>
 #include <windowsx.h>
 
 #include "framework/paint_dc.h"
 #include "framework/window_class.h"
+#include "geometry/rect_win32.h"
 #include "reminders/popup/buffer_dc_win32.h"
 
 namespace {
 
-PopupRect ReadWorkArea() {
+Rect ReadWorkArea() {
     RECT rc{};
     if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rc, 0)) {
         // Without a work area the popups go to the corner of the screen.
         rc = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
     }
-    return {rc.left, rc.top, rc.right, rc.bottom};
+    return ToRect(rc);
 }
 
-PopupPoint PointOf(LPARAM lParam) {
+Point PointOf(LPARAM lParam) {
     return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
 }
 
@@ -37,10 +37,9 @@ const MessageEntry<CPopupControl> CPopupControl::kMessageTable[] = {
 };
 
 CPopupControl::CPopupControl(const CPopupResources& resources)
-    : CPopupCore(*this, resources, ReadWorkArea()), m_resources(resources) {
-    m_pfnSetLayeredWindowAttributes = LookUpProc<SetLayeredWindowAttributesFn>(
-        ::GetModuleHandleW(L"user32.dll"), "SetLayeredWindowAttributes");
-}
+    : m_resources(resources), m_pfnSetLayeredWindowAttributes(LookUpProc<SetLayeredWindowAttributesFn>(
+                                  ::GetModuleHandleW(L"user32.dll"), "SetLayeredWindowAttributes")),
+      m_core(*this, resources, ReadWorkArea()) {}
 
 CPopupControl::~CPopupControl() {
     // An object being deleted reports nothing: its owner, the one deleting
@@ -51,20 +50,20 @@ CPopupControl::~CPopupControl() {
 
 bool CPopupControl::Open(HWND owner) {
     if (!CreatePopupWindow(owner)) return false;
-    return StartOpening();
+    return m_core.StartOpening();
 }
 
 bool CPopupControl::CreatePopupWindow(HWND owner) {
     if (m_hWnd) return true;
     DWORD exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
-    if (m_pfnSetLayeredWindowAttributes && (m_nOpacity < 255 || m_nAnimation == AnimateFade))
+    if (m_pfnSetLayeredWindowAttributes && (m_core.m_nOpacity < 255 || m_core.m_nAnimation == AnimateFade))
         exStyle |= WS_EX_LAYERED;
     const std::wstring className = RegisterWindowClass(0, ::LoadCursorW(nullptr, IDC_ARROW));
     if (className.empty()) return false;
     // WS_POPUP alone: the window starts hidden and empty.
     if (!CreateEx(exStyle, className, nullptr, WS_POPUP, 0, 0, 0, 0, owner, nullptr)) return false;
     m_hOwner = owner;
-    OnWindowCreated();
+    m_core.OnWindowCreated();
     return true;
 }
 
@@ -72,7 +71,7 @@ bool CPopupControl::OnMessageTable(const Message& m, LRESULT& result) {
     return DispatchTable(*this, kMessageTable, m, result) || CWnd::OnMessageTable(m, result);
 }
 
-void CPopupControl::MoveWindowTo(const PopupRect& r) {
+void CPopupControl::MoveWindowTo(const Rect& r) {
     // The first call shows the window, never activated.
     SetWindowPos(nullptr, r.left, r.top, r.Width(), r.Height(),
                  SWP_NOSENDCHANGING | SWP_NOOWNERZORDER | SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOZORDER);
@@ -87,7 +86,7 @@ bool CPopupControl::SetWindowAlpha(int alpha) {
     return m_pfnSetLayeredWindowAttributes(m_hWnd, 0, static_cast<BYTE>(alpha), LWA_ALPHA) != FALSE;
 }
 
-bool CPopupControl::ClientContains(PopupPoint point) const {
+bool CPopupControl::ClientContains(Point point) const {
     const RECT rc = GetClientRect();
     return ::PtInRect(&rc, POINT{point.x, point.y}) != FALSE;
 }
@@ -99,47 +98,46 @@ void CPopupControl::TrackMouseLeave() {
 
 void CPopupControl::NotifyOwner(unsigned code, CPopupItem* item) {
     if (!m_hOwner || !::IsWindow(m_hOwner)) return;
-    const LPARAM param = code == PN_ITEM_CLICKED
-                             ? reinterpret_cast<LPARAM>(item)
-                             : reinterpret_cast<LPARAM>(static_cast<CPopupControl*>(this));
+    const LPARAM param =
+        code == PN_ITEM_CLICKED ? reinterpret_cast<LPARAM>(item) : reinterpret_cast<LPARAM>(this);
     ::SendMessageW(m_hOwner, WM_POPUP_NOTIFY, code, param);
 }
 
 LRESULT CPopupControl::OnMsgPaint(WPARAM, LPARAM) {
     CPaintDC dc(m_hWnd);
     // The full popup, whatever the window's size while it slides or unfolds.
-    CBufferDC buffer(dc.GetSafeHdc(), RECT{0, 0, m_nWidth, m_nHeight});
+    CBufferDC buffer(dc.GetSafeHdc(), RECT{0, 0, m_core.m_nWidth, m_core.m_nHeight});
     GdiCanvas canvas(buffer.GetSafeHdc(), m_resources.DrawHelpers(), m_fonts);
-    Paint(canvas);
+    m_core.Paint(canvas);
     return 0;
 }
 
 LRESULT CPopupControl::OnMsgMouseMove(WPARAM, LPARAM lParam) {
-    OnMouseMove(PointOf(lParam));
+    m_core.OnMouseMove(PointOf(lParam));
     return Default();
 }
 
 LRESULT CPopupControl::OnMsgMouseLeave(WPARAM, LPARAM) {
-    OnMouseLeave();
+    m_core.OnMouseLeave();
     return Default();
 }
 
 LRESULT CPopupControl::OnMsgLButtonDown(WPARAM, LPARAM lParam) {
-    OnLButtonDown(PointOf(lParam));
+    m_core.OnLButtonDown(PointOf(lParam));
     return Default();
 }
 
 LRESULT CPopupControl::OnMsgLButtonUp(WPARAM, LPARAM lParam) {
-    OnLButtonUp(PointOf(lParam)); // may delete this popup
+    m_core.OnLButtonUp(PointOf(lParam)); // may delete this popup
     return 0;
 }
 
 LRESULT CPopupControl::OnMsgCaptureChanged(WPARAM, LPARAM) {
-    OnCaptureChanged();
+    m_core.OnCaptureChanged();
     return Default();
 }
 
 LRESULT CPopupControl::OnMsgTimer(WPARAM id, LPARAM) {
-    OnTimer(static_cast<unsigned>(id)); // may delete this popup
+    m_core.OnTimer(static_cast<unsigned>(id)); // may delete this popup
     return 0;
 }

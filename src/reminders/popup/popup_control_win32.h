@@ -11,7 +11,8 @@
 // on an item to its owner with WM_POPUP_NOTIFY (wParam PN_STATE_CHANGED with
 // this popup, or PN_ITEM_CLICKED with the CPopupItem, as lParam). The owner
 // may delete the popup while it handles the report that it is closed.
-class CPopupControl : private PopupHost, public CWnd, public CPopupCore {
+// The window runs the popup's logic, its CPopupCore, as that core's host.
+class CPopupControl : public CWnd, private PopupHost {
   public:
     // `resources` must outlive the popup.
     explicit CPopupControl(const CPopupResources& resources);
@@ -21,30 +22,33 @@ class CPopupControl : private PopupHost, public CWnd, public CPopupCore {
     // Creates the window and starts expanding; false if the window cannot
     // be made or the popup is not closed.
     bool Open(HWND owner);
-    bool Open(CWnd* owner) { return Open(owner ? owner->GetSafeHwnd() : nullptr); }
+    // Destroys the window at once and reports PopupClosed; the owner may
+    // delete the popup inside that report.
+    bool Dismiss() { return m_core.Dismiss(); }
+
+    // The popup's items, look, timing, place and state.
+    CPopupCore& Core() { return m_core; }
+    const CPopupCore& Core() const { return m_core; }
 
     // The popup a WM_POPUP_NOTIFY's lParam names for PN_STATE_CHANGED.
     static CPopupControl* FromNotifyParam(LPARAM param) { return reinterpret_cast<CPopupControl*>(param); }
 
-    using SetLayeredWindowAttributesFn = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
-    SetLayeredWindowAttributesFn m_pfnSetLayeredWindowAttributes = nullptr;
-    HWND m_hOwner = nullptr;
-
   protected:
-    virtual bool CreatePopupWindow(HWND owner);
     bool OnMessageTable(const Message& m, LRESULT& result) override;
 
   private:
+    bool CreatePopupWindow(HWND owner);
+
     // What the popup's logic asks of the window.
     bool HasWindow() const override { return m_hWnd != nullptr; }
     bool DestroyPopupWindow() override { return CWnd::DestroyWindow() != FALSE; }
     void StartTimer(unsigned id, unsigned period) override { SetTimer(id, period); }
     void StopTimer(unsigned id) override { KillTimer(id); }
-    void MoveWindowTo(const PopupRect& rect) override;
+    void MoveWindowTo(const Rect& rect) override;
     void InvalidateWindow() override;
     void UpdateWindowNow() override { UpdateWindow(); }
     bool SetWindowAlpha(int alpha) override;
-    bool ClientContains(PopupPoint point) const override;
+    bool ClientContains(Point point) const override;
     void TrackMouseLeave() override;
     void CaptureMouse() override { ::SetCapture(m_hWnd); }
     void ReleaseMouse() override { ::ReleaseCapture(); }
@@ -62,6 +66,11 @@ class CPopupControl : private PopupHost, public CWnd, public CPopupCore {
 
     static const MessageEntry<CPopupControl> kMessageTable[];
 
+    using SetLayeredWindowAttributesFn = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
+
     const CPopupResources& m_resources;
+    SetLayeredWindowAttributesFn m_pfnSetLayeredWindowAttributes = nullptr;
+    HWND m_hOwner = nullptr;
     PopupFontCache m_fonts;
+    CPopupCore m_core;
 };

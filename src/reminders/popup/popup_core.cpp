@@ -1,25 +1,22 @@
 #include "reminders/popup/popup_core.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "reminders/popup/popup_themes.h"
 
-CPopupCore::CPopupCore(PopupHost& host, const PopupPaintSource& paintSource, const PopupRect& workArea)
+CPopupCore::CPopupCore(PopupHost& host, const PopupPaintSource& paintSource, const Rect& workArea)
     : m_nAnchorX(workArea.right), m_nAnchorY(workArea.bottom),
       m_pImageManager(std::make_unique<CImageManager>()), m_host(host), m_paintSource(paintSource) {
     m_pPainter = CreatePainter(ThemeClassic, m_paintSource);
 }
 
-CPopupCore::~CPopupCore() {
-    ClearItems();
-}
+CPopupCore::~CPopupCore() = default;
 
 CPopupItem* CPopupCore::AppendItem(std::unique_ptr<CPopupItem> item) {
     CPopupItem* added = item.get();
     m_arrItems.push_back(std::move(item));
     added->m_nIndex = static_cast<int>(m_arrItems.size()) - 1;
-    added->m_pPopup = this;
-    added->OnAppended();
     return added;
 }
 
@@ -29,6 +26,18 @@ void CPopupCore::ClearItems() {
     m_arrItems.clear();
     m_pHotItem = nullptr;
     m_pPressedItem = nullptr;
+}
+
+bool CPopupCore::AttachIcon(const CPopupItem& item, PopupIcon icon, int kind) {
+    const auto ours = std::find_if(m_arrItems.begin(), m_arrItems.end(),
+                                   [&item](const auto& own) { return own.get() == &item; });
+    if (ours == m_arrItems.end()) return false;
+    const ImageKind image = kind == 1 ? ImageKind::Normal : kind == 2 ? ImageKind::Hot : ImageKind::Pressed;
+    return m_pImageManager->StoreIcon(item.IconKey(), std::move(icon), image);
+}
+
+const CImageManagerIcon* CPopupCore::IconOf(const CPopupItem& item) const {
+    return m_pImageManager->FindIcon(item.IconKey());
 }
 
 void CPopupCore::SelectTheme(int number) {
@@ -53,7 +62,7 @@ bool CPopupCore::Dismiss() {
     return destroyed;
 }
 
-CPopupItem* CPopupCore::ItemAt(PopupPoint point) const {
+CPopupItem* CPopupCore::ItemAt(Point point) const {
     for (auto it = m_arrItems.rbegin(); it != m_arrItems.rend(); ++it)
         if ((*it)->m_rcItem.Contains(point)) return it->get();
     return nullptr;
@@ -63,7 +72,7 @@ void CPopupCore::Repaint() {
     m_host.InvalidateWindow();
 }
 
-PopupRect CPopupCore::FullRect() const {
+Rect CPopupCore::FullRect() const {
     return {m_nAnchorX - m_nWidth, m_nAnchorY - m_nHeight, m_nAnchorX, m_nAnchorY};
 }
 
@@ -96,7 +105,7 @@ void CPopupCore::OnTimer(unsigned id) {
     }
 }
 
-void CPopupCore::OnMouseMove(PopupPoint point) {
+void CPopupCore::OnMouseMove(Point point) {
     const bool inside = m_host.ClientContains(point);
     if ((inside || m_pPressedItem) && !m_bMouseInside) {
         m_bMouseInside = true;
@@ -122,7 +131,7 @@ void CPopupCore::OnMouseMove(PopupPoint point) {
     }
 }
 
-void CPopupCore::OnLButtonDown(PopupPoint point) {
+void CPopupCore::OnLButtonDown(Point point) {
     if (m_nState == PopupExpanding) {
         m_nStepsLeft = 0;
         AnimationStep(0);
@@ -136,7 +145,7 @@ void CPopupCore::OnLButtonDown(PopupPoint point) {
     }
 }
 
-void CPopupCore::OnLButtonUp(PopupPoint point) {
+void CPopupCore::OnLButtonUp(Point point) {
     if (!m_pPressedItem) return;
     CPopupItem* item = m_pPressedItem;
     m_pPressedItem = nullptr;
@@ -155,9 +164,9 @@ void CPopupCore::OnCaptureChanged() {
 }
 
 void CPopupCore::Paint(PopupCanvas& dc) {
-    m_pPainter->PaintBackground(dc, *this, {0, 0, m_nWidth, m_nHeight});
-    for (auto& item : m_arrItems)
-        item->Paint(dc);
+    m_pPainter->PaintBackground(dc, {0, 0, m_nWidth, m_nHeight});
+    for (const auto& item : m_arrItems)
+        m_pPainter->PaintItem(dc, *this, *item);
 }
 
 void CPopupCore::HandleItemClick(CPopupItem& item) {
@@ -251,8 +260,7 @@ bool CPopupCore::ApplyOpacity(int alpha) {
 }
 
 void CPopupCore::ApplyCurrentFrame() {
-    m_host.MoveWindowTo(
-        {m_frameCurrent.left, m_frameCurrent.top, m_frameCurrent.right, m_frameCurrent.bottom});
+    m_host.MoveWindowTo(m_frameCurrent);
     Repaint();
     // Under the pointer the popup stays fully opaque.
     if (!m_bMouseInside) ApplyOpacity(m_frameCurrent.alpha);
@@ -271,5 +279,5 @@ unsigned CPopupCore::TotalSteps() const {
 }
 
 PopupFrame CPopupCore::FullFrame() const {
-    return {m_nAnchorX - m_nWidth, m_nAnchorY - m_nHeight, m_nAnchorX, m_nAnchorY, m_nOpacity};
+    return {FullRect(), m_nOpacity};
 }

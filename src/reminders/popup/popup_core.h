@@ -3,12 +3,10 @@
 #include <vector>
 
 #include "reminders/popup/image_manager.h"
+#include "reminders/popup/paint_manager.h"
 #include "reminders/popup/popup_frame.h"
 #include "reminders/popup/popup_host.h"
 #include "reminders/popup/popup_item.h"
-
-class CPopupPaintManager;
-class PopupPaintSource;
 
 enum PopupState { PopupClosed = 0, PopupExpanding = 1, PopupShowing = 2, PopupCollapsing = 3 };
 
@@ -25,14 +23,22 @@ class CPopupCore {
   public:
     // The popup sits in the bottom-right corner of `workArea` until it is
     // placed otherwise.
-    CPopupCore(PopupHost& host, const PopupPaintSource& paintSource, const PopupRect& workArea);
+    CPopupCore(PopupHost& host, const PopupPaintSource& paintSource, const Rect& workArea);
     CPopupCore(const CPopupCore&) = delete;
     CPopupCore& operator=(const CPopupCore&) = delete;
     // Does not dismiss: the window side must do that while it still exists.
-    virtual ~CPopupCore();
+    ~CPopupCore();
 
+    // Puts the item last and numbers it with its place.
     CPopupItem* AppendItem(std::unique_ptr<CPopupItem> item);
     void ClearItems();
+    // Stores the icon under the item's key: kind 1 normal, 2 hot, any other
+    // pressed. Only items of this popup take icons.
+    bool AttachIcon(const CPopupItem& item, PopupIcon icon, int kind);
+    // The icon under the item's key, or none.
+    const CImageManagerIcon* IconOf(const CPopupItem& item) const;
+    bool IsHot(const CPopupItem& item) const { return m_pHotItem == &item; }
+    bool IsPressed(const CPopupItem& item) const { return m_pPressedItem == &item; }
     // 0 classic, 1 flat, 2 gradient, 3 soft, any other number the plain
     // painter.
     void SelectTheme(int number);
@@ -42,18 +48,18 @@ class CPopupCore {
     // delete this popup inside that report: callers return straight away.
     bool Dismiss();
     // The last appended item containing the point, or none.
-    CPopupItem* ItemAt(PopupPoint point) const;
+    CPopupItem* ItemAt(Point point) const;
     void Repaint();
     // The rectangle the whole popup occupies on the screen.
-    PopupRect FullRect() const;
+    Rect FullRect() const;
 
     // The window's events.
     void OnWindowCreated();
     void OnTimer(unsigned id);
-    void OnMouseMove(PopupPoint point);
+    void OnMouseMove(Point point);
     void OnMouseLeave() { OnMouseMove({-1, -1}); }
-    void OnLButtonDown(PopupPoint point);
-    void OnLButtonUp(PopupPoint point);
+    void OnLButtonDown(Point point);
+    void OnLButtonUp(Point point);
     void OnCaptureChanged();
     // Background and items, drawn at the full popup size.
     void Paint(PopupCanvas& dc);
@@ -80,18 +86,15 @@ class CPopupCore {
     std::unique_ptr<CImageManager> m_pImageManager;
     bool m_bMouseInside = false;
 
-  protected:
-    virtual void HandleItemClick(CPopupItem& item);
-    virtual void BeginExpand(bool fromStart);
-    virtual void BeginCollapse();
-    virtual void EnterShowing();
-
+  private:
+    void HandleItemClick(CPopupItem& item);
+    void BeginExpand(bool fromStart);
+    void BeginCollapse();
+    void EnterShowing();
     void SetState(PopupState state);
     bool ApplyOpacity(int alpha);
     void ApplyCurrentFrame();
     void AnimationStep(int stepsLeft);
-
-  private:
     unsigned TotalSteps() const;
     PopupFrame FullFrame() const;
 

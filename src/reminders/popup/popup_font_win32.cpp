@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "framework/wide_text.h"
+
 LOGFONTW ToLogFont(const PopupFont& f) {
     LOGFONTW lf{};
     lf.lfHeight = f.height;
@@ -39,7 +41,6 @@ PopupFont FromLogFont(const LOGFONTW& lf) {
     f.clipPrecision = lf.lfClipPrecision;
     f.quality = lf.lfQuality;
     f.pitchAndFamily = lf.lfPitchAndFamily;
-    const wchar_t* name = lf.lfFaceName;
-    f.faceName.assign(reinterpret_cast<const char16_t*>(name), wcsnlen(name, LF_FACESIZE));
+    f.faceName = ToU16(std::wstring_view(lf.lfFaceName, wcsnlen(lf.lfFaceName, LF_FACESIZE)));
     return f;
 }

@@ -1,16 +1,11 @@
 #pragma once
+#include "geometry/rect.h"
 
-// Where the popup window stands and how opaque it is, in screen pixels.
-struct PopupFrame {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
+// Where the popup window stands, in screen pixels, and how opaque it is.
+struct PopupFrame : Rect {
     int alpha = 0;
 
-    bool operator==(const PopupFrame& o) const {
-        return left == o.left && top == o.top && right == o.right && bottom == o.bottom && alpha == o.alpha;
-    }
+    bool operator==(const PopupFrame& o) const { return Rect(*this) == Rect(o) && alpha == o.alpha; }
     bool operator!=(const PopupFrame& o) const { return !(*this == o); }
 };
 

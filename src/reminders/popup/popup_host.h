@@ -1,5 +1,5 @@
 #pragma once
-#include "reminders/popup/popup_geometry.h"
+#include "geometry/rect.h"
 
 class CPopupItem;
 
@@ -22,14 +22,14 @@ class PopupHost {
     virtual void StopTimer(unsigned id) = 0;
     // Moves and sizes the window in screen pixels and shows it without
     // activating it.
-    virtual void MoveWindowTo(const PopupRect& rect) = 0;
+    virtual void MoveWindowTo(const Rect& rect) = 0;
     // Invalidates the whole client area, when there is a window.
     virtual void InvalidateWindow() = 0;
     // Paints pending invalid areas at once.
     virtual void UpdateWindowNow() = 0;
     // Passes an opacity to a layered window; false where it cannot.
     virtual bool SetWindowAlpha(int alpha) = 0;
-    virtual bool ClientContains(PopupPoint point) const = 0;
+    virtual bool ClientContains(Point point) const = 0;
     virtual void TrackMouseLeave() = 0;
     virtual void CaptureMouse() = 0;
     virtual void ReleaseMouse() = 0;

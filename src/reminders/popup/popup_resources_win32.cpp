@@ -1,6 +1,7 @@
 #include "reminders/popup/popup_resources_win32.h"
 
 #include "framework/paint_dc.h"
+#include "framework/wide_text.h"
 #include "reminders/popup/popup_font_win32.h"
 
 namespace {
@@ -11,14 +12,10 @@ int ScreenBitsPerPixel() {
     return ::GetDeviceCaps(screen.GetSafeHdc(), BITSPIXEL) * ::GetDeviceCaps(screen.GetSafeHdc(), PLANES);
 }
 
-std::u16string FromWide(const wchar_t* text) {
-    return std::u16string(reinterpret_cast<const char16_t*>(text), wcslen(text));
-}
-
 void ReadVisualStyle(ColorSystemState& state) {
     using IsThemeActiveFn = BOOL(WINAPI*)();
     using GetCurrentThemeNameFn = HRESULT(WINAPI*)(LPWSTR, int, LPWSTR, int, LPWSTR, int);
-    Unique<HMODULE, ::FreeLibrary> uxtheme(::LoadLibraryW(L"uxtheme.dll"));
+    const UniqueHmodule uxtheme(::LoadLibraryW(L"uxtheme.dll"));
     const auto isThemeActive = LookUpProc<IsThemeActiveFn>(uxtheme.get(), "IsThemeActive");
     const auto getCurrentThemeName = LookUpProc<GetCurrentThemeNameFn>(uxtheme.get(), "GetCurrentThemeName");
     // Without uxtheme there are no visual styles: the scheme stays 0.
@@ -28,8 +25,8 @@ void ReadVisualStyle(ColorSystemState& state) {
     wchar_t file[MAX_PATH] = {};
     wchar_t color[MAX_PATH] = {};
     if (FAILED(getCurrentThemeName(file, MAX_PATH, color, MAX_PATH, nullptr, 0))) return;
-    state.themeFileName = FromWide(file);
-    state.themeColorName = FromWide(color);
+    state.themeFileName = ToU16(file);
+    state.themeColorName = ToU16(color);
 }
 
 } // namespace

@@ -11,14 +11,19 @@ void CPopupThemeClassic::UpdateMetrics() {
     m_clrFrame.SetStandardValue(Color(COLOR_NUMBER_BTNHIGHLIGHT), Color(COLOR_NUMBER_BTNSHADOW));
 }
 
-void CPopupThemeClassic::PaintBackground(PopupCanvas& dc, const CPopupCore&, PopupRect r) {
-    FillGradient(dc, r, m_clrBackground, false);
-    DrawFrame3d(dc, r, m_clrFrame.Light(), m_clrFrame.Dark());
-    r = r.Deflated(1);
-    const PopupRect band{r.left, r.top, r.right, r.top + 22};
+Rect CPopupThemeClassic::PaintFaceFrameAndBand(PopupCanvas& dc, const Rect& rect) const {
+    FillGradient(dc, rect, m_clrBackground, false);
+    DrawFrame3d(dc, rect, m_clrFrame.Light(), m_clrFrame.Dark());
+    const Rect inside = rect.Deflated(1);
+    const Rect band{inside.left, inside.top, inside.right, inside.top + 22};
     FillGradient(dc, band, kCaptionBandStart, kCaptionBandEnd, true);
-    r = r.Deflated(1);
-    PopupRect body{r.left, band.top + 23, r.right, r.bottom};
+    return band;
+}
+
+void CPopupThemeClassic::PaintBackground(PopupCanvas& dc, Rect r) {
+    const Rect band = PaintFaceFrameAndBand(dc, r);
+    r = r.Deflated(2);
+    Rect body{r.left, band.top + 23, r.right, r.bottom};
     DrawFrame3d(dc, body, m_clrFrame.Dark(), m_clrFrame.Light());
     body = body.Deflated(1);
     DrawFrame3d(dc, body, m_clrFrame.Light(), m_clrFrame.Dark());

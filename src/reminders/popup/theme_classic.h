@@ -6,8 +6,13 @@
 class CPopupThemeClassic : public CPopupPaintManager {
   public:
     explicit CPopupThemeClassic(const PopupPaintSource& source);
-    void PaintBackground(PopupCanvas& dc, const CPopupCore& popup, PopupRect rect) override;
+    void PaintBackground(PopupCanvas& dc, Rect rect) override;
     void UpdateMetrics() override;
+
+  protected:
+    // The face, its frame and the caption band inside it, which the flat
+    // look shares; returns the band.
+    Rect PaintFaceFrameAndBand(PopupCanvas& dc, const Rect& rect) const;
 };
 
 // The caption band's colours, shared by the classic and flat looks.

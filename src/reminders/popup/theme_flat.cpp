@@ -16,12 +16,9 @@ void CPopupThemeFlat::UpdateMetrics() {
     m_clrFrame.SetStandardValue(Color(COLOR_NUMBER_BTNSHADOW));
 }
 
-void CPopupThemeFlat::PaintBackground(PopupCanvas& dc, const CPopupCore&, PopupRect r) {
-    FillGradient(dc, r, m_clrBackground, false);
-    DrawFrame3d(dc, r, m_clrFrame.Light(), m_clrFrame.Dark());
+void CPopupThemeFlat::PaintBackground(PopupCanvas& dc, Rect r) {
+    const Rect band = PaintFaceFrameAndBand(dc, r);
     r = r.Deflated(1);
-    const PopupRect band{r.left, r.top, r.right, r.top + 22};
-    FillGradient(dc, band, kCaptionBandStart, kCaptionBandEnd, true);
-    const PopupRect body = PopupRect{r.left, band.top + 22, r.right, r.bottom}.Deflated(1);
+    const Rect body = Rect{r.left, band.top + 22, r.right, r.bottom}.Deflated(1);
     dc.FillSolid({body.left, body.top, body.left + 30, body.bottom}, kCaptionBandStart);
 }

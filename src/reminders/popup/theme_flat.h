@@ -5,6 +5,6 @@
 class CPopupThemeFlat : public CPopupThemeClassic {
   public:
     explicit CPopupThemeFlat(const PopupPaintSource& source);
-    void PaintBackground(PopupCanvas& dc, const CPopupCore& popup, PopupRect rect) override;
+    void PaintBackground(PopupCanvas& dc, Rect rect) override;
     void UpdateMetrics() override;
 };

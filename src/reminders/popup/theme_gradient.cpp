@@ -38,11 +38,11 @@ void CPopupThemeGradient::UpdateMetrics() {
     m_clrButtonPressedBorder.SetStandardValue(border);
 }
 
-void CPopupThemeGradient::PaintBackground(PopupCanvas& dc, const CPopupCore&, PopupRect r) {
+void CPopupThemeGradient::PaintBackground(PopupCanvas& dc, Rect r) {
     FillGradient(dc, r, m_clrBackground, false);
     DrawFrame3d(dc, r, m_clrFrame.Light(), m_clrFrame.Dark());
     r = r.Deflated(1);
-    const PopupRect band{r.left, r.top, r.right, r.top + kGripperBandHeight};
+    const Rect band{r.left, r.top, r.right, r.top + kGripperBandHeight};
     FillGradient(dc, band, m_clrGripper, false);
 
     const int centred = (band.right - band.left - 36) / 2;

@@ -5,7 +5,7 @@
 class CPopupThemeGradient : public CPopupThemeFlat {
   public:
     explicit CPopupThemeGradient(const PopupPaintSource& source);
-    void PaintBackground(PopupCanvas& dc, const CPopupCore& popup, PopupRect rect) override;
+    void PaintBackground(PopupCanvas& dc, Rect rect) override;
     void UpdateMetrics() override;
 
     CPaintManagerColorGradient m_clrGripper;

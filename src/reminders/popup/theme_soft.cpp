@@ -20,7 +20,7 @@ void CPopupThemeSoft::UpdateMetrics() {
     m_clrButtonPressedBorder.SetStandardValue(kBodyFrameDark);
 }
 
-void CPopupThemeSoft::PaintBackground(PopupCanvas& dc, const CPopupCore&, PopupRect r) {
+void CPopupThemeSoft::PaintBackground(PopupCanvas& dc, Rect r) {
     DrawFrame3d(dc, r, MakeRgb(166, 180, 207), MakeRgb(69, 86, 144));
     r = r.Deflated(1);
     DrawFrame3d(dc, r, kWhite, MakeRgb(207, 222, 244));

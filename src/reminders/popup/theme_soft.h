@@ -5,6 +5,6 @@
 class CPopupThemeSoft : public CPopupThemeClassic {
   public:
     explicit CPopupThemeSoft(const PopupPaintSource& source);
-    void PaintBackground(PopupCanvas& dc, const CPopupCore& popup, PopupRect rect) override;
+    void PaintBackground(PopupCanvas& dc, Rect rect) override;
     void UpdateMetrics() override;
 };

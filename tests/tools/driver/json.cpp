@@ -2,25 +2,9 @@
 
 #include <cstdio>
 
+#include "framework/wide_text.h"
+
 namespace json {
-
-std::string Utf8(const std::wstring& text) {
-    if (text.empty()) return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string out(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size, nullptr,
-                        nullptr);
-    return out;
-}
-
-std::wstring Wide(const std::string& text) {
-    if (text.empty()) return {};
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring out(static_cast<size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size);
-    return out;
-}
 
 std::string Str(const std::string& utf8) {
     std::string out = "\"";
@@ -55,7 +39,7 @@ std::string Str(const std::string& utf8) {
 }
 
 std::string Str(const std::wstring& text) {
-    return Str(Utf8(text));
+    return Str(WideToUtf8(text));
 }
 
 std::string Arr(const std::vector<std::string>& items) {

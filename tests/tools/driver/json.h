@@ -10,9 +10,6 @@
 
 namespace json {
 
-std::string Utf8(const std::wstring& text);
-std::wstring Wide(const std::string& text);
-
 std::string Str(const std::wstring& text);
 std::string Str(const std::string& utf8);
 inline std::string Num(long long value) {

@@ -3,6 +3,7 @@
 // (fields separated by tabs; \t, \n and \\ escaped), one JSON answer per line:
 // {"ok":true,"result":...} or {"ok":false,"error":"..."}.
 #include "commands.h"
+#include "framework/wide_text.h"
 #include "json.h"
 
 #include <fcntl.h>
@@ -25,7 +26,7 @@ std::vector<std::wstring> SplitFields(const std::string& line) {
     for (size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
         if (c == '\t') {
-            fields.push_back(json::Wide(field));
+            fields.push_back(Utf8ToWide(field));
             field.clear();
         } else if (c == '\\' && i + 1 < line.size()) {
             const char next = line[++i];
@@ -34,7 +35,7 @@ std::vector<std::wstring> SplitFields(const std::string& line) {
             field += c;
         }
     }
-    fields.push_back(json::Wide(field));
+    fields.push_back(Utf8ToWide(field));
     return fields;
 }
 

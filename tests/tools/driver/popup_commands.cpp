@@ -1,7 +1,7 @@
 #include "popup_commands.h"
 
+#include "framework/unique_handle.h"
 #include "json.h"
-#include "unique_handle.h"
 #include "window_query.h"
 
 #include <winternl.h>

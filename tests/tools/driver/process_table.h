@@ -1,7 +1,7 @@
 // The programs the driver starts, with their exit codes.
 #pragma once
 
-#include "unique_handle.h"
+#include "framework/unique_handle.h"
 
 #include <map>
 #include <optional>

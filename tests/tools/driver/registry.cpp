@@ -1,7 +1,7 @@
 #include "registry.h"
 
+#include "framework/unique_handle.h"
 #include "json.h"
-#include "unique_handle.h"
 
 #include <stdexcept>
 #include <vector>

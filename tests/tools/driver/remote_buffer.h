@@ -2,7 +2,7 @@
 // pointers: the target process can only read and write its own memory.
 #pragma once
 
-#include "unique_handle.h"
+#include "framework/unique_handle.h"
 
 #include <cstddef>
 

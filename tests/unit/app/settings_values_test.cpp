@@ -12,57 +12,16 @@ namespace {
 
 using namespace settings;
 
-TEST(SettingsWidths, SortColumnKeepsTheLowEightBits) {
-    struct Case {
-        uint32_t stored;
-        uint8_t column;
-    };
-    const Case cases[] = {
-        {0, 0},
-        {2, 2},
-        {3, 3},
-        {255, 255}, // above 3: passed on, the list then compares nothing
-        {256, 0},
-        {258, 2}, // 258 reads as 2
-        {0xFFFFFFFFu, 255},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored);
-        EXPECT_EQ(SortColumnFromStored(c.stored), c.column);
-    }
-    // Written back zero-extended.
+TEST(SettingsWidths, StoredValuesReadBackUnchanged) {
+    // The sort column is written back zero-extended.
     EXPECT_EQ(StoredFromSortColumn(255), 255);
     EXPECT_EQ(StoredFromSortColumn(2), 2);
-}
-
-TEST(SettingsWidths, NotifyDaysIsASigned16BitNumber) {
-    struct Case {
-        uint32_t stored;
-        int16_t days;
-    };
-    const Case cases[] = {
-        {3, 3},
-        {0, 0},
-        {32767, 32767},
-        {32768, -32768},
-        {40000, -25536}, // the wrap a typed 40000 goes through
-        {65535, -1},
-        {65536, 0},
-        {0xFFFFFFFFu, -1},
-        {0xFFFF9C40u, -25536}, // how -25536 is stored
-        {0x00019C40u, -25536}, // only the low half counts
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored);
-        EXPECT_EQ(NotifyDaysFromStored(c.stored), c.days);
-        // The same number through a plain two's-complement cast.
-        EXPECT_EQ(NotifyDaysFromStored(c.stored), static_cast<int16_t>(static_cast<uint16_t>(c.stored)));
-    }
-    // Written sign-extended, and read back unchanged.
+    EXPECT_EQ(ToSortColumn(static_cast<uint32_t>(StoredFromSortColumn(255))), 255);
+    // The lead time sign-extended, and read back unchanged.
     EXPECT_EQ(static_cast<uint32_t>(StoredFromNotifyDays(-1)), 0xFFFFFFFFu);
     for (int days = -32768; days <= 32767; days += 97) {
         const auto value = static_cast<int16_t>(days);
-        EXPECT_EQ(NotifyDaysFromStored(static_cast<uint32_t>(StoredFromNotifyDays(value))), value) << days;
+        EXPECT_EQ(ToNotifyDays(static_cast<uint32_t>(StoredFromNotifyDays(value))), value) << days;
     }
 }
 
@@ -91,7 +50,7 @@ TEST(SettingsWidths, NotifyDaysFromTheBox) {
 }
 
 TEST(WindowPositionValue, SixteenLittleEndianBytes) {
-    const WindowRect rc{810, 449, 1280, 800};
+    const Rect rc{810, 449, 1280, 800};
     const auto bytes = EncodeWindowPosition(rc);
     const uint8_t expected[16] = {0x2A, 0x03, 0, 0, 0xC1, 0x01, 0, 0, 0x00, 0x05, 0, 0, 0x20, 0x03, 0, 0};
     EXPECT_EQ(0, std::memcmp(bytes.data(), expected, sizeof expected));
@@ -102,12 +61,12 @@ TEST(WindowPositionValue, SixteenLittleEndianBytes) {
 
 TEST(WindowPositionValue, NegativeAndExtremeEdgesRoundTrip) {
     // A monitor left of or above the primary one gives negative edges.
-    const WindowRect cases[] = {
+    const Rect cases[] = {
         {-1920, -200, -1400, 300},
         {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX},
         {0, 0, 0, 0},
     };
-    for (const WindowRect& rc : cases) {
+    for (const Rect& rc : cases) {
         const auto bytes = EncodeWindowPosition(rc);
         const auto back = DecodeWindowPosition(bytes.data(), bytes.size());
         ASSERT_TRUE(back.has_value());

@@ -28,7 +28,7 @@ TEST(BottomRightPlacement, UsesTheWorkAreasWidthAndHeight) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const layout::Point p = BottomRightOrigin(c.left, c.top, c.right, c.bottom, c.w, c.h);
+        const Point p = BottomRightOrigin({c.left, c.top, c.right, c.bottom}, c.w, c.h);
         EXPECT_EQ(p.x, c.x);
         EXPECT_EQ(p.y, c.y);
     }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../data/memory_file.h"
 #include "data/text_codecs.h"
+#include "unit/data/memory_file.h"
 
 namespace {
 
@@ -40,12 +40,25 @@ const std::string kFile = "[Birthdays]\r\n"
                           "5=Alice;13.06.2000;0;;\r\n"
                           "6=Zed;14.06.2000;1;;\r\n";
 
+// A successful run on kFile and everything it writes.
+struct OutputCase {
+    std::vector<std::string> args;
+    std::string out;
+};
+
+void ExpectOutput(const OutputCase& c) {
+    std::string joined;
+    for (const std::string& a : c.args)
+        joined += a + " ";
+    SCOPED_TRACE(joined);
+    const RunResult run = RunWith(c.args, kFile);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, "");
+}
+
 TEST(CliRun, ListsInEveryOrder) {
-    struct Case {
-        std::vector<std::string> args;
-        std::string out;
-    };
-    const Case cases[] = {
+    const OutputCase cases[] = {
         // "-" counts as 0 and ties with a birthday today: file order.
         {{"list"},
          "\xc3\x89mile\t10 June 1990\t0\t34\n"
@@ -108,24 +121,12 @@ TEST(CliRun, ListsInEveryOrder) {
          "Alice\t13 June 2000\t98\t23\n"},
         {{"--file", "other.ini", "list"}, "Other\t1 January 2000\t205\t24\n"},
     };
-    for (const Case& c : cases) {
-        std::string joined;
-        for (const std::string& a : c.args)
-            joined += a + " ";
-        SCOPED_TRACE(joined);
-        const RunResult run = RunWith(c.args, kFile);
-        EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.out, c.out);
-        EXPECT_EQ(run.err, "");
-    }
+    for (const OutputCase& c : cases)
+        ExpectOutput(c);
 }
 
 TEST(CliRun, DuePopupsInListOrder) {
-    struct Case {
-        std::vector<std::string> args;
-        std::string out;
-    };
-    const Case cases[] = {
+    const OutputCase cases[] = {
         {{"due"},
          "\xc3\x89mile has birthday!\nHe's 34.\nDate of birth: 10 June 1990\nemile@example.com\n"
          "\n"
@@ -147,15 +148,8 @@ TEST(CliRun, DuePopupsInListOrder) {
         {{"--today", "2024-03-07", "due"},
          "Anna Example has birthday!\nShe's 39.\nDate of birth: 7 March 1985\nanna@example.com\n"},
     };
-    for (const Case& c : cases) {
-        std::string joined;
-        for (const std::string& a : c.args)
-            joined += a + " ";
-        SCOPED_TRACE(joined);
-        const RunResult run = RunWith(c.args, kFile);
-        EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.out, c.out);
-    }
+    for (const OutputCase& c : cases)
+        ExpectOutput(c);
 }
 
 TEST(CliRun, EncodingOption) {

@@ -12,16 +12,25 @@ std::string Name(const Date& d) {
     return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day);
 }
 
+// A birthday's Days Left and Age texts on a day.
+struct DaysAndAge {
+    Date today;
+    int day, month, year;
+    const char16_t* daysLeft;
+    const char16_t* age;
+};
+
+void ExpectDaysAndAge(const DaysAndAge& c) {
+    SCOPED_TRACE(Name(c.today) + " birthday " + std::to_string(c.day) + "." + std::to_string(c.month) + "." +
+                 std::to_string(c.year));
+    EXPECT_EQ(GetDaysLeft(c.today, c.day, c.month), c.daysLeft);
+    EXPECT_EQ(GetAge(c.today, c.day, c.month, c.year), c.age);
+}
+
 TEST(Calendar, DaysLeftAndAgeOfKnownDays) {
-    struct Case {
-        Date today;
-        int day, month, year;
-        const char16_t* daysLeft;
-        const char16_t* age;
-    };
     const Date june10{2024, 6, 10};
     const Date dec1{2023, 12, 1};
-    const Case cases[] = {
+    const DaysAndAge cases[] = {
         {june10, 10, 6, 1990, u"0", u"34"},
         {june10, 11, 6, 1990, u"1", u"33"},
         {june10, 9, 6, 1990, u"364", u"34"},
@@ -51,12 +60,8 @@ TEST(Calendar, DaysLeftAndAgeOfKnownDays) {
         {june10, 1, 12, 0, u"174", u"2023"},
         {june10, 1, 1, 2030, u"205", u"-6"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(Name(c.today) + " birthday " + std::to_string(c.day) + "." + std::to_string(c.month) +
-                     "." + std::to_string(c.year));
-        EXPECT_EQ(GetDaysLeft(c.today, c.day, c.month), c.daysLeft);
-        EXPECT_EQ(GetAge(c.today, c.day, c.month, c.year), c.age);
-    }
+    for (const DaysAndAge& c : cases)
+        ExpectDaysAndAge(c);
 }
 
 // A second computation: walk the calendar day by day from today to the
@@ -183,14 +188,8 @@ TEST(Calendar, DateTexts) {
 }
 
 TEST(Calendar, OddValuesStayInsideTheTables) {
-    struct Case {
-        Date today;
-        int day, month, year;
-        const char16_t* daysLeft;
-        const char16_t* age;
-    };
     const Date june10{2024, 6, 10};
-    const Case cases[] = {
+    const DaysAndAge cases[] = {
         // A month past December counts all twelve months: still to come.
         {june10, 7, 13, 1985, u"211", u"38"},
         {june10, 1, 99, 1985, u"205", u"38"},
@@ -205,11 +204,8 @@ TEST(Calendar, OddValuesStayInsideTheTables) {
         {june10, INT32_MAX, 12, INT32_MIN, u"2147483820", u"2147485671"},
         {june10, INT32_MIN, 1, INT32_MAX, u"-2147483444", u"-2147481623"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.day) + "." + std::to_string(c.month) + "." + std::to_string(c.year));
-        EXPECT_EQ(GetDaysLeft(c.today, c.day, c.month), c.daysLeft);
-        EXPECT_EQ(GetAge(c.today, c.day, c.month, c.year), c.age);
-    }
+    for (const DaysAndAge& c : cases)
+        ExpectDaysAndAge(c);
 }
 
 TEST(Calendar, LocalTodayIsACalendarDate) {

@@ -7,12 +7,33 @@
 #include <string>
 #include <vector>
 
+#include "data/list_columns.h"
 #include "data/text_codecs.h"
 
 namespace {
 
 int Sign(int v) {
     return (v > 0) - (v < 0);
+}
+
+TEST(ListColumns, SortColumnKeepsTheLowEightBits) {
+    struct Case {
+        uint32_t number;
+        uint8_t column;
+    };
+    const Case cases[] = {
+        {0, 0},
+        {2, 2},
+        {3, 3},
+        {255, 255}, // above 3: passed on, the list then compares nothing
+        {256, 0},
+        {258, 2}, // 258 reads as 2
+        {0xFFFFFFFFu, 255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(ToSortColumn(c.number), c.column);
+    }
 }
 
 TEST(ListCompare, KindsAndParameters) {

@@ -11,7 +11,7 @@ const ColorRef kRed = MakeRgb(255, 0, 0), kBlue = MakeRgb(0, 0, 255);
 TEST(FillGradient, TwoColours) {
     struct Row {
         const char* name;
-        PopupRect rect;
+        Rect rect;
         ColorRef from, to;
         bool horizontal;
         int bpp;

@@ -11,12 +11,12 @@ namespace {
 
 using Commands = std::vector<std::string>;
 
-Commands Frame(const PopupRect& r, const std::string& light, const std::string& dark) {
+Commands Frame(const Rect& r, const std::string& light, const std::string& dark) {
     using R = RecordingCanvas;
-    return {"fill " + R::Rect({r.left, r.top, r.right - 1, r.top + 1}) + " " + light,
-            "fill " + R::Rect({r.left, r.top, r.left + 1, r.bottom - 1}) + " " + light,
-            "fill " + R::Rect({r.right - 1, r.top, r.right, r.bottom}) + " " + dark,
-            "fill " + R::Rect({r.left, r.bottom - 1, r.right, r.bottom}) + " " + dark};
+    return {"fill " + R::Box({r.left, r.top, r.right - 1, r.top + 1}) + " " + light,
+            "fill " + R::Box({r.left, r.top, r.left + 1, r.bottom - 1}) + " " + light,
+            "fill " + R::Box({r.right - 1, r.top, r.right, r.bottom}) + " " + dark,
+            "fill " + R::Box({r.left, r.bottom - 1, r.right, r.bottom}) + " " + dark};
 }
 
 Commands operator+(Commands a, const Commands& b) {
@@ -30,13 +30,13 @@ struct SmallPopup {
     explicit SmallPopup(const ColorSystemState& system, int theme) : source(system) {
         popup.m_nWidth = 60;
         popup.m_nHeight = 40;
-        CPopupItem* line = popup.AppendItem(std::make_unique<CPopupItem>(PopupRect{10, 10, 50, 20}, u"Hi"));
+        CPopupItem* line = popup.AppendItem(std::make_unique<CPopupItem>(Rect{10, 10, 50, 20}, u"Hi"));
         line->m_bBold = true;
         line->m_bHyperLink = false;
-        CPopupItem* link = popup.AppendItem(std::make_unique<CPopupItem>(PopupRect{10, 20, 50, 30}, u"a@b"));
+        CPopupItem* link = popup.AppendItem(std::make_unique<CPopupItem>(Rect{10, 20, 50, 30}, u"a@b"));
         link->m_clrText = MakeRgb(0, 61, 178);
-        CPopupItem* close = popup.AppendItem(std::make_unique<CPopupItem>(PopupRect{44, 2, 58, 16}));
-        close->AttachIcon(PopupIcon(9, 16, 16, nullptr), 1);
+        CPopupItem* close = popup.AppendItem(std::make_unique<CPopupItem>(Rect{44, 2, 58, 16}));
+        popup.AttachIcon(*close, PopupIcon(9, 16, 16, nullptr), 1);
         close->m_bButton = true;
         close->m_nID = ITEM_ID_CLOSE;
         popup.m_pHotItem = link;
@@ -64,9 +64,9 @@ Commands Items(const std::string& hotFace, const std::string& light, const std::
 Commands Gripper(int x, int top) {
     Commands c;
     for (int i = 0; i < 9; ++i, x += 4) {
-        c.push_back("fill " + RecordingCanvas::Rect({x, top + 1, x + 2, top + 3}) + " 283247");
-        c.push_back("fill " + RecordingCanvas::Rect({x + 1, top + 2, x + 3, top + 4}) + " F9F9FB");
-        c.push_back("fill " + RecordingCanvas::Rect({x + 1, top + 2, x + 2, top + 3}) + " 617498");
+        c.push_back("fill " + RecordingCanvas::Box({x, top + 1, x + 2, top + 3}) + " 283247");
+        c.push_back("fill " + RecordingCanvas::Box({x + 1, top + 2, x + 3, top + 4}) + " F9F9FB");
+        c.push_back("fill " + RecordingCanvas::Box({x + 1, top + 2, x + 2, top + 3}) + " 617498");
     }
     return c;
 }
@@ -168,7 +168,7 @@ TEST(Painters, ReminderSizedGradientPopupOnPixels) {
     RasterCanvas dc(329, 78);
     popup.Paint(dc);
     const ColorRef frame = MakeRgb(0, 45, 150);
-    for (PopupPoint p : {PopupPoint{0, 0}, {328, 0}, {0, 77}, {328, 77}, {164, 77}, {0, 40}, {328, 40}})
+    for (Point p : {Point{0, 0}, {328, 0}, {0, 77}, {328, 77}, {164, 77}, {0, 40}, {328, 40}})
         EXPECT_EQ(Hex(dc.At(p.x, p.y)), Hex(frame)) << p.x << "," << p.y;
     // The band fills rows 1 to 7 inside the frame, the face starts at row 8.
     EXPECT_EQ(Hex(dc.At(1, 1)), Hex(MakeRgb(89, 135, 214)));
@@ -215,7 +215,7 @@ class PaintItemTest : public ::testing::Test {
   protected:
     PaintItemTest() : source(LunaSystem(u"NormalColor")) { popup.SelectTheme(ThemeGradient); }
 
-    CPopupItem* Add(PopupRect rect, std::u16string caption) {
+    CPopupItem* Add(Rect rect, std::u16string caption) {
         return popup.AppendItem(std::make_unique<CPopupItem>(rect, std::move(caption)));
     }
     Commands Paint(CPopupItem* item, bool hot, bool pressed, int lineHeight = 26) {
@@ -223,7 +223,7 @@ class PaintItemTest : public ::testing::Test {
         popup.m_pPressedItem = pressed ? item : nullptr;
         RecordingCanvas dc;
         dc.lineHeight = lineHeight;
-        item->Paint(dc);
+        popup.m_pPainter->PaintItem(dc, popup, *item);
         return dc.commands;
     }
 
@@ -290,9 +290,9 @@ TEST_F(PaintItemTest, ButtonsAndIcons) {
         CPopupItem* item = Add({0, 0, 16, 16}, u"X"); // an icon hides the caption
         item->m_bButton = row.button;
         if (row.icon) {
-            item->AttachIcon(PopupIcon(1, 16, 16, nullptr), 1);
-            item->AttachIcon(PopupIcon(2, 16, 16, nullptr), 2);
-            item->AttachIcon(PopupIcon(3, 16, 16, nullptr), 3);
+            popup.AttachIcon(*item, PopupIcon(1, 16, 16, nullptr), 1);
+            popup.AttachIcon(*item, PopupIcon(2, 16, 16, nullptr), 2);
+            popup.AttachIcon(*item, PopupIcon(3, 16, 16, nullptr), 3);
         }
         EXPECT_EQ(Paint(item, row.hot, row.pressed), row.expected);
     }
@@ -322,7 +322,7 @@ TEST_F(PaintItemTest, FillFrameOffsetCentringAndColours) {
 
     popup.ClearItems();
     CPopupItem* icon = Add({7, 19, 19, 31}, u"");
-    icon->AttachIcon(PopupIcon(5, 32, 32, nullptr), 1);
+    popup.AttachIcon(*icon, PopupIcon(5, 32, 32, nullptr), 1);
     icon->m_nIconOffsetX = 2;
     icon->m_nIconOffsetY = -3;
     EXPECT_EQ(Paint(icon, false, false), Commands{"icon #5 at 9,16"});

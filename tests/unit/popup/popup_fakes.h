@@ -48,7 +48,7 @@ class FakePaintSource : public PopupPaintSource {
     CColorManager m_colors;
 };
 
-inline std::string Str(const PopupRect& r) {
+inline std::string Str(const Rect& r) {
     std::ostringstream s;
     s << r.left << ',' << r.top << ',' << r.right << ',' << r.bottom;
     return s.str();
@@ -72,7 +72,7 @@ class FakeHost : public PopupHost {
         Log("stop " + std::to_string(id));
         timers.erase(id);
     }
-    void MoveWindowTo(const PopupRect& r) override {
+    void MoveWindowTo(const Rect& r) override {
         if (logFrames) Log("move " + Str(r));
         rect = r;
     }
@@ -82,7 +82,7 @@ class FakeHost : public PopupHost {
         alphas.push_back(a);
         return layered;
     }
-    bool ClientContains(PopupPoint p) const override {
+    bool ClientContains(Point p) const override {
         return p.x >= 0 && p.y >= 0 && p.x < rect.Width() && p.y < rect.Height();
     }
     void TrackMouseLeave() override { Log("track"); }
@@ -110,7 +110,7 @@ class FakeHost : public PopupHost {
     bool logFrames = false;
     bool captured = false;
     int repaints = 0;
-    PopupRect rect;
+    Rect rect;
     std::set<unsigned> timers;
     std::vector<int> alphas;
     std::vector<std::string> log;

@@ -8,7 +8,7 @@ namespace {
 
 class PopupItemTest : public ::testing::Test {
   protected:
-    CPopupItem* Add(PopupRect rect, std::u16string caption = u"x") {
+    CPopupItem* Add(Rect rect, std::u16string caption = u"x") {
         return popup.AppendItem(std::make_unique<CPopupItem>(rect, std::move(caption)));
     }
 
@@ -22,7 +22,7 @@ TEST_F(PopupItemTest, HitTestTriesTheLastAppendedItemFirst) {
     CPopupItem* lower = Add({10, 30, 110, 80}); // overlaps the lower part of `wide`
     CPopupItem* small = Add({50, 20, 60, 30});
     struct Row {
-        PopupPoint point;
+        Point point;
         CPopupItem* expected;
     } rows[] = {
         {{10, 10}, wide},     // left and top edges belong to the item
@@ -43,17 +43,17 @@ TEST_F(PopupItemTest, HitTestTriesTheLastAppendedItemFirst) {
     }
 }
 
-TEST_F(PopupItemTest, AppendSetsIndexAndPopupAndClearForgetsHotAndPressed) {
+TEST_F(PopupItemTest, AppendSetsIndexAndClearForgetsHotAndPressed) {
     CPopupItem* a = Add({0, 0, 5, 5});
     CPopupItem* b = Add({0, 0, 5, 5});
     EXPECT_EQ(a->m_nIndex, 0);
     EXPECT_EQ(b->m_nIndex, 1);
-    EXPECT_EQ(b->m_pPopup, &popup);
     popup.m_pHotItem = a;
     popup.m_pPressedItem = b;
-    EXPECT_TRUE(a->IsHot());
-    EXPECT_FALSE(a->IsPressed());
-    EXPECT_TRUE(b->IsPressed());
+    EXPECT_TRUE(popup.IsHot(*a));
+    EXPECT_FALSE(popup.IsPressed(*a));
+    EXPECT_TRUE(popup.IsPressed(*b));
+    EXPECT_FALSE(popup.IsHot(*b));
     popup.ClearItems();
     EXPECT_TRUE(popup.m_arrItems.empty());
     EXPECT_EQ(popup.m_pHotItem, nullptr);
@@ -68,54 +68,52 @@ TEST_F(PopupItemTest, NewItemIsALinkWithNoColours) {
     EXPECT_EQ(item.m_clrBack, kColorNone);
     EXPECT_EQ(item.m_clrBorder, kColorNone);
     EXPECT_EQ(item.m_nIconIndex, -1);
-    EXPECT_FALSE(item.IsHot());
+    EXPECT_FALSE(popup.IsHot(item));
+    EXPECT_FALSE(popup.IsPressed(item));
 }
 
-TEST_F(PopupItemTest, ItemWithoutPopupHasNoStoreNoFontAndRepaintsNothing) {
-    CPopupItem item({1, 2, 3, 4});
-    EXPECT_FALSE(item.AttachIcon(PopupIcon(7, 16, 16, nullptr), 1));
-    EXPECT_EQ(item.IconImage(), nullptr);
-    EXPECT_EQ(item.TextFont(), nullptr);
-    item.Invalidate();
-    EXPECT_EQ(host.repaints, 0);
+TEST_F(PopupItemTest, AnItemOfNoPopupGetsNoIconAndIsNotPainted) {
+    Add({0, 0, 5, 5});
+    CPopupItem lone({1, 2, 3, 4});
+    EXPECT_FALSE(popup.AttachIcon(lone, PopupIcon(7, 16, 16, nullptr), 1));
+    EXPECT_EQ(popup.IconOf(lone), nullptr) << "nothing was stored under its key either";
     RecordingCanvas canvas;
-    item.Paint(canvas);
-    EXPECT_TRUE(canvas.commands.empty());
+    popup.Paint(canvas);
+    for (const std::string& command : canvas.commands)
+        EXPECT_EQ(command.find("(1,2,3,4)"), std::string::npos) << command;
 }
 
-TEST_F(PopupItemTest, InvalidateRepaintsThePopup) {
-    CPopupItem* a = Add({0, 0, 5, 5});
-    a->Invalidate();
+TEST_F(PopupItemTest, RepaintInvalidatesTheWindow) {
+    popup.Repaint();
     EXPECT_EQ(host.repaints, 1);
 }
 
 TEST_F(PopupItemTest, TextFontIsTheItemsOwnElseThePainters) {
     CPopupItem* a = Add({0, 0, 5, 5});
-    ASSERT_NE(a->TextFont(), nullptr);
-    EXPECT_EQ(*a->TextFont(), TestIconTitleFont());
+    EXPECT_EQ(popup.m_pPainter->TextFont(*a), TestIconTitleFont());
     PopupFont own;
     own.faceName = u"Courier";
     a->m_fntItem = own;
-    EXPECT_EQ(*a->TextFont(), own);
+    EXPECT_EQ(popup.m_pPainter->TextFont(*a), own);
 }
 
 TEST_F(PopupItemTest, IconsAreKeptUnderTheItemsKey) {
     CPopupItem* a = Add({0, 0, 5, 5});
     CPopupItem* b = Add({0, 0, 5, 5});
-    ASSERT_TRUE(a->AttachIcon(PopupIcon(11, 32, 32, nullptr), 1));
-    EXPECT_FALSE(b->AttachIcon(PopupIcon(12, 32, 32, nullptr), 2)); // hot image without a normal one
-    ASSERT_NE(a->IconImage(), nullptr);
-    EXPECT_EQ(a->IconImage()->Image(false, false), 11u);
-    EXPECT_EQ(b->IconImage(), nullptr);
+    ASSERT_TRUE(popup.AttachIcon(*a, PopupIcon(11, 32, 32, nullptr), 1));
+    EXPECT_FALSE(popup.AttachIcon(*b, PopupIcon(12, 32, 32, nullptr), 2)); // hot image without a normal one
+    ASSERT_NE(popup.IconOf(*a), nullptr);
+    EXPECT_EQ(popup.IconOf(*a)->Image(false, false), 11u);
+    EXPECT_EQ(popup.IconOf(*b), nullptr);
     // An explicit key shares the icon of another item.
     b->m_nIconIndex = 0;
-    ASSERT_NE(b->IconImage(), nullptr);
-    EXPECT_EQ(b->IconImage()->Image(false, false), 11u);
+    ASSERT_NE(popup.IconOf(*b), nullptr);
+    EXPECT_EQ(popup.IconOf(*b)->Image(false, false), 11u);
     // Kinds 2 and anything else: hot and pressed images.
-    EXPECT_TRUE(a->AttachIcon(PopupIcon(13, 32, 32, nullptr), 2));
-    EXPECT_TRUE(a->AttachIcon(PopupIcon(14, 32, 32, nullptr), 5));
-    EXPECT_EQ(a->IconImage()->Image(true, false), 13u);
-    EXPECT_EQ(a->IconImage()->Image(true, true), 14u);
+    EXPECT_TRUE(popup.AttachIcon(*a, PopupIcon(13, 32, 32, nullptr), 2));
+    EXPECT_TRUE(popup.AttachIcon(*a, PopupIcon(14, 32, 32, nullptr), 5));
+    EXPECT_EQ(popup.IconOf(*a)->Image(true, false), 13u);
+    EXPECT_EQ(popup.IconOf(*a)->Image(true, true), 14u);
 }
 
 } // namespace

@@ -2,63 +2,16 @@
 
 #include <random>
 
-#include "popup_fakes.h"
 #include "reminders/popup/popup_stacking.h"
 
 namespace {
 
-const PopupRect kWorkArea{0, 0, 1280, 800};
-
-struct Popups {
-    FakePaintSource source;
-    FakeHost host;
-    std::vector<std::unique_ptr<CPopupCore>> open;
-
-    // Places and keeps a new popup as the reminders do; returns its place.
-    PopupRect Add(int width = 329, int height = 78) {
-        auto popup = std::make_unique<CPopupCore>(host, source, kWorkArea);
-        PlaceReminderPopup(*popup, open, width, height);
-        popup->m_nWidth = width;
-        popup->m_nHeight = height;
-        open.push_back(std::move(popup));
-        return open.back()->FullRect();
-    }
-};
-
-TEST(PopupStacking, ColumnAboveTheCorner) {
-    Popups p;
-    EXPECT_EQ(p.Add(), (PopupRect{951, 722, 1280, 800}));
-    EXPECT_EQ(p.Add(), (PopupRect{951, 644, 1280, 722}));
-    EXPECT_EQ(p.Add(), (PopupRect{951, 566, 1280, 644}));
-}
-
-TEST(PopupStacking, FreedMiddlePlaceIsUsedAgain) {
-    Popups p;
-    p.Add();
-    p.Add();
-    p.Add();
-    p.open.erase(p.open.begin() + 1);
-    EXPECT_EQ(p.Add(), (PopupRect{951, 644, 1280, 722}));
-    // Then the column is full: the next one goes on top.
-    EXPECT_EQ(p.Add(), (PopupRect{951, 488, 1280, 566}));
-}
-
-TEST(PopupStacking, FreedPlaceTooSmallIsSkipped) {
-    Popups p;
-    p.Add(329, 40);
-    p.Add(329, 40);
-    p.Add(329, 78);
-    // Frees rows 720 to 760: too low for 78 rows under the popup at 642.
-    p.open.erase(p.open.begin() + 1);
-    EXPECT_EQ(p.Add(329, 78), (PopupRect{951, 564, 1280, 642}));
-}
-
 TEST(PopupStacking, Tables) {
     struct Row {
         const char* name;
-        PopupRect candidate;
-        std::vector<PopupRect> occupied;
-        PopupRect expected;
+        Rect candidate;
+        std::vector<Rect> occupied;
+        Rect expected;
     } rows[] = {
         {"nothing open", {0, 90, 10, 100}, {}, {0, 90, 10, 100}},
         {"touching edges do not count",
@@ -87,7 +40,7 @@ TEST(PopupStacking, Tables) {
 TEST(PopupStacking, RandomColumnsKeepTheRules) {
     std::mt19937 random(5);
     for (int round = 0; round < 500; ++round) {
-        std::vector<PopupRect> occupied;
+        std::vector<Rect> occupied;
         const int count = static_cast<int>(random() % 8);
         for (int i = 0; i < count; ++i) {
             const int bottom = 200 - static_cast<int>(random() % 150);
@@ -95,15 +48,15 @@ TEST(PopupStacking, RandomColumnsKeepTheRules) {
             const int left = -10 + static_cast<int>(random() % 20);
             occupied.push_back({left, bottom - height, left + 15 + static_cast<int>(random() % 20), bottom});
         }
-        const PopupRect start{0, 180, 20, 200};
-        const PopupRect placed = StackAbove(start, occupied);
+        const Rect start{0, 180, 20, 200};
+        const Rect placed = StackAbove(start, occupied);
         SCOPED_TRACE(round);
         EXPECT_EQ(placed.left, start.left);
         EXPECT_EQ(placed.right, start.right);
         EXPECT_EQ(placed.Height(), start.Height());
         EXPECT_LE(placed.bottom, start.bottom);
         bool onTop = placed == start;
-        for (const PopupRect& o : occupied) {
+        for (const Rect& o : occupied) {
             EXPECT_FALSE(o.Overlaps(placed));
             onTop = onTop || o.top == placed.bottom;
         }

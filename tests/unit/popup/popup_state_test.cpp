@@ -7,8 +7,8 @@
 
 namespace {
 
-const PopupRect kWorkArea{0, 0, 1280, 800};
-const PopupRect kFull{951, 722, 1280, 800}; // a 329 x 78 popup in the corner
+const Rect kWorkArea{0, 0, 1280, 800};
+const Rect kFull{951, 722, 1280, 800}; // a 329 x 78 popup in the corner
 
 struct Config {
     PopupAnimation animation = AnimateFade;
@@ -52,7 +52,7 @@ class PopupStateTest : public ::testing::Test {
         return ticks;
     }
 
-    CPopupItem* AddItem(PopupRect rect, int id = 0) {
+    CPopupItem* AddItem(Rect rect, int id = 0) {
         auto item = std::make_unique<CPopupItem>(rect, u"x");
         item->m_nID = id;
         return popup->AppendItem(std::move(item));
@@ -237,7 +237,7 @@ TEST_F(PopupStateTest, ReminderFadeAppliesTheOpacityStepsInThirtyOneTicks) {
 TEST_F(PopupStateTest, SlideAndUnfoldStartFromTheBottomEdgeAndTheCorner) {
     struct Row {
         PopupAnimation animation;
-        PopupRect first;
+        Rect first;
     } rows[] = {
         {AnimateFade, kFull},
         {AnimateSlide, {951, 800, 1280, 800}},

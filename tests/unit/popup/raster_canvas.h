@@ -12,20 +12,20 @@ class RasterCanvas : public PopupCanvas {
         : m_nWidth(width), m_nHeight(height), m_pixels(static_cast<size_t>(width * height), background) {}
 
     int BitsPerPixel() const override { return 32; }
-    void FillSolid(const PopupRect& r, ColorRef c) override {
+    void FillSolid(const Rect& r, ColorRef c) override {
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x)
                 Set(x, y, c);
     }
-    void FillGradientRect(const PopupRect& r, ColorRef from, ColorRef to, bool horizontal) override {
+    void FillGradientRect(const Rect& r, ColorRef from, ColorRef to, bool horizontal) override {
         const int count = horizontal ? r.Width() : r.Height();
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x)
                 Set(x, y, GradientColorAt(from, to, horizontal ? x - r.left : y - r.top, count));
     }
     void PaintIcon(PopupIconHandle, int, int) override {}
-    int MeasureText(std::u16string_view, const PopupRect&, unsigned, const PopupFont&) override { return 13; }
-    void PaintText(std::u16string_view, const PopupRect&, unsigned, const PopupFont&, ColorRef) override {}
+    int MeasureText(std::u16string_view, const Rect&, unsigned, const PopupFont&) override { return 13; }
+    void PaintText(std::u16string_view, const Rect&, unsigned, const PopupFont&, ColorRef) override {}
 
     ColorRef At(int x, int y) const { return m_pixels[static_cast<size_t>(y * m_nWidth + x)]; }
 

@@ -22,26 +22,25 @@ inline std::string Narrow(std::u16string_view s) {
 class RecordingCanvas : public PopupCanvas {
   public:
     int BitsPerPixel() const override { return bpp; }
-    void FillSolid(const PopupRect& r, ColorRef c) override { Add("fill " + Rect(r) + " " + Hex(c)); }
-    void FillGradientRect(const PopupRect& r, ColorRef from, ColorRef to, bool horizontal) override {
-        Add(std::string(horizontal ? "hgrad " : "vgrad ") + Rect(r) + " " + Hex(from) + ">" + Hex(to));
+    void FillSolid(const Rect& r, ColorRef c) override { Add("fill " + Box(r) + " " + Hex(c)); }
+    void FillGradientRect(const Rect& r, ColorRef from, ColorRef to, bool horizontal) override {
+        Add(std::string(horizontal ? "hgrad " : "vgrad ") + Box(r) + " " + Hex(from) + ">" + Hex(to));
     }
     void PaintIcon(PopupIconHandle icon, int x, int y) override {
         Add("icon #" + std::to_string(icon) + " at " + std::to_string(x) + "," + std::to_string(y));
     }
-    int MeasureText(std::u16string_view text, const PopupRect& r, unsigned format,
-                    const PopupFont&) override {
-        Add("measure '" + Narrow(text) + "' " + Rect(r) + " fmt " + std::to_string(format));
+    int MeasureText(std::u16string_view text, const Rect& r, unsigned format, const PopupFont&) override {
+        Add("measure '" + Narrow(text) + "' " + Box(r) + " fmt " + std::to_string(format));
         return lineHeight;
     }
-    void PaintText(std::u16string_view text, const PopupRect& r, unsigned format, const PopupFont& font,
+    void PaintText(std::u16string_view text, const Rect& r, unsigned format, const PopupFont& font,
                    ColorRef c) override {
-        Add("text '" + Narrow(text) + "' " + Rect(r) + " fmt " + std::to_string(format) + " w" +
+        Add("text '" + Narrow(text) + "' " + Box(r) + " fmt " + std::to_string(format) + " w" +
             std::to_string(font.weight) + (font.underline ? " u" : "") + " " + Narrow(font.faceName) + " " +
             Hex(c));
     }
 
-    static std::string Rect(const PopupRect& r) {
+    static std::string Box(const Rect& r) {
         return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
                "," + std::to_string(r.bottom) + ")";
     }

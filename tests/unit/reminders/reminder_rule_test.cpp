@@ -9,6 +9,31 @@
 
 namespace {
 
+TEST(ReminderRule, NotifyDaysIsASigned16BitNumber) {
+    struct Case {
+        uint32_t number;
+        int16_t days;
+    };
+    const Case cases[] = {
+        {3, 3},
+        {0, 0},
+        {32767, 32767},
+        {32768, -32768},
+        {40000, -25536}, // the wrap a typed 40000 goes through
+        {65535, -1},
+        {65536, 0},
+        {0xFFFFFFFFu, -1},
+        {0xFFFF9C40u, -25536}, // how -25536 is stored
+        {0x00019C40u, -25536}, // only the low half counts
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(ToNotifyDays(c.number), c.days);
+        // The same number through a plain two's-complement cast.
+        EXPECT_EQ(ToNotifyDays(c.number), static_cast<int16_t>(static_cast<uint16_t>(c.number)));
+    }
+}
+
 TEST(ReminderRule, DueWhenTheDaysLeftAreAtMostTheLeadTime) {
     struct Case {
         const char16_t* daysLeft;

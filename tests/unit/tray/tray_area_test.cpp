@@ -6,7 +6,7 @@
 #include <vector>
 
 // Found by argument lookup when a failure prints a rectangle.
-static std::ostream& operator<<(std::ostream& os, const TrayRect& r) {
+static std::ostream& operator<<(std::ostream& os, const Rect& r) {
     return os << "(" << r.left << "," << r.top << "," << r.right << "," << r.bottom << ")";
 }
 
@@ -14,11 +14,11 @@ namespace {
 
 struct Child {
     std::u16string className;
-    TrayRect rc;
+    Rect rc;
 };
 
 // Drives the walk the way EnumChildWindows does: in order, until told to stop.
-TrayRect Walk(const TrayRect& taskbar, const std::vector<Child>& children, size_t* visited = nullptr) {
+Rect Walk(const Rect& taskbar, const std::vector<Child>& children, size_t* visited = nullptr) {
     CTrayAreaWalk walk(taskbar);
     size_t n = 0;
     for (const Child& c : children) {
@@ -29,17 +29,17 @@ TrayRect Walk(const TrayRect& taskbar, const std::vector<Child>& children, size_
     return walk.Result();
 }
 
-const TrayRect kBottomBar{0, 770, 1280, 800};
-const TrayRect kBottomNotify{1100, 772, 1278, 798};
-const TrayRect kRightBar{1200, 0, 1280, 800};
-const TrayRect kRightNotify{1202, 600, 1278, 798};
+const Rect kBottomBar{0, 770, 1280, 800};
+const Rect kBottomNotify{1100, 772, 1278, 798};
+const Rect kRightBar{1200, 0, 1280, 800};
+const Rect kRightNotify{1202, 600, 1278, 798};
 
 TEST(TrayAreaWalk, NarrowsTaskbarToIconsWithoutClock) {
     struct Row {
         const char* name;
-        TrayRect taskbar;
+        Rect taskbar;
         std::vector<Child> children;
-        TrayRect expected;
+        Rect expected;
     };
     const std::vector<Row> rows = {
         {"bottom taskbar: icons left of the clock",
@@ -94,14 +94,14 @@ TEST(TrayAreaWalk, NarrowsTaskbarToIconsWithoutClock) {
 
 TEST(TrayAreaWalk, ClockEndsTheWalk) {
     size_t visited = 0;
-    const TrayRect result = Walk(kBottomBar,
-                                 {{u"TrayNotifyWnd", kBottomNotify},
-                                  {u"TrayClockWClass", {1220, 772, 1278, 798}},
-                                  {u"TrayNotifyWnd", {10, 10, 20, 20}},
-                                  {u"TrayClockWClass", {1150, 772, 1160, 798}}},
-                                 &visited);
+    const Rect result = Walk(kBottomBar,
+                             {{u"TrayNotifyWnd", kBottomNotify},
+                              {u"TrayClockWClass", {1220, 772, 1278, 798}},
+                              {u"TrayNotifyWnd", {10, 10, 20, 20}},
+                              {u"TrayClockWClass", {1150, 772, 1160, 798}}},
+                             &visited);
     EXPECT_EQ(2u, visited);
-    EXPECT_EQ((TrayRect{1100, 772, 1220, 798}), result);
+    EXPECT_EQ((Rect{1100, 772, 1220, 798}), result);
 }
 
 TEST(TrayAreaWalk, OtherWindowsContinue) {
@@ -115,7 +115,7 @@ TEST(AppBarTrayArea, BandAtTheEndOfTheTaskbar) {
     struct Row {
         const char* name;
         uint32_t edge;
-        TrayRect taskbar;
+        Rect taskbar;
         bool vertical;
     };
     const Row rows[] = {
@@ -127,9 +127,9 @@ TEST(AppBarTrayArea, BandAtTheEndOfTheTaskbar) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const std::optional<TrayRect> band = AppBarTrayArea(row.edge, row.taskbar);
+        const std::optional<Rect> band = AppBarTrayArea(row.edge, row.taskbar);
         ASSERT_TRUE(band.has_value());
-        const TrayRect& b = *band;
+        const Rect& b = *band;
         if (row.vertical) {
             // Full width; 84 px high, ending 16 px above the taskbar's bottom.
             EXPECT_EQ(row.taskbar.left, b.left);
@@ -154,7 +154,7 @@ TEST(AppBarTrayArea, UnknownEdgeGivesNothing) {
 }
 
 TEST(WorkAreaTrayCorner, BottomRightCorner150By30) {
-    const TrayRect areas[] = {
+    const Rect areas[] = {
         {0, 0, 1280, 800},  // whole screen
         {0, 0, 1280, 770},  // taskbar at the bottom
         {0, 30, 1280, 800}, // taskbar at the top
@@ -162,9 +162,9 @@ TEST(WorkAreaTrayCorner, BottomRightCorner150By30) {
         {-1024, 0, 0, 768}, // a monitor left of the primary one
         {0, 0, 100, 20},    // smaller than the corner itself
     };
-    for (const TrayRect& area : areas) {
+    for (const Rect& area : areas) {
         SCOPED_TRACE(::testing::PrintToString(area));
-        const TrayRect c = WorkAreaTrayCorner(area);
+        const Rect c = WorkAreaTrayCorner(area);
         EXPECT_EQ(area.right, c.right);
         EXPECT_EQ(area.bottom, c.bottom);
         EXPECT_EQ(150, c.right - c.left);

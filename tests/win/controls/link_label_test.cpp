@@ -7,42 +7,21 @@
 #include <vector>
 
 #include "controls/link_label_win32.h"
-#include "win_test_util.h"
+#include "win/support/pixel_surface.h"
+#include "win/support/win_test_util.h"
 
 namespace {
 
 constexpr int kLabelId = 1001;
 
-// The colours of what a window has drawn in its client area. Read from the
-// window itself: wine hands its drawing to the X server only later.
+// The colours of what a window has drawn in its client area, with the
+// number of pixels of each.
 std::map<COLORREF, size_t> DrawnColours(HWND window) {
-    RECT rc{};
-    ::GetClientRect(window, &rc);
-    const int width = rc.right;
-    const int height = rc.bottom;
+    const PixelSurface pixels(window);
     std::map<COLORREF, size_t> colours;
-    const HDC source = ::GetDC(window);
-    const HDC memory = ::CreateCompatibleDC(source);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    const HBITMAP bitmap = ::CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY);
-    ::GdiFlush();
-    const auto* pixels = static_cast<const DWORD*>(bits);
-    for (int i = 0; i < width * height; ++i) {
-        const DWORD p = pixels[i]; // 0x00RRGGBB
-        ++colours[RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF)];
-    }
-    ::SelectObject(memory, old);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memory);
-    ::ReleaseDC(window, source);
+    for (int y = 0; y < pixels.Height(); ++y)
+        for (int x = 0; x < pixels.Width(); ++x)
+            ++colours[pixels.At(x, y)];
     return colours;
 }
 

@@ -11,47 +11,24 @@
 #include "data/byte_file_win32.h"
 #include "data/data_file.h"
 #include "data/data_file_win32.h"
+#include "framework/module_path.h"
+#include "framework/unique_handle.h"
+#include "framework/wide_text.h"
 
 namespace {
 
-class CHandle {
-  public:
-    explicit CHandle(HANDLE h = INVALID_HANDLE_VALUE) : m_h(h) {}
-    CHandle(const CHandle&) = delete;
-    CHandle& operator=(const CHandle&) = delete;
-    ~CHandle() {
-        if (Valid()) CloseHandle(m_h);
-    }
-    bool Valid() const { return m_h != INVALID_HANDLE_VALUE && m_h != nullptr; }
-    HANDLE Get() const { return m_h; }
-
-  private:
-    HANDLE m_h;
-};
-
-std::wstring ProgramFolder() {
-    wchar_t path[MAX_PATH * 4];
-    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH * 4);
-    std::wstring folder(path, length);
-    return folder.substr(0, folder.find_last_of(L'\\') + 1);
-}
-
 void WriteBytes(const std::wstring& path, const std::string& bytes) {
-    CHandle file(
+    const UniqueFileHandle file(
         CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    ASSERT_TRUE(file.Valid());
+    ASSERT_TRUE(static_cast<bool>(file));
     DWORD written = 0;
-    ASSERT_TRUE(WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
+    ASSERT_TRUE(WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
     ASSERT_EQ(written, bytes.size());
 }
 
 std::string ReadBytes(const std::wstring& path) {
     std::ifstream in(path.c_str(), std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::u16string U16(const std::wstring& text) {
-    return std::u16string(text.begin(), text.end());
 }
 
 // Keeps a thread locale for the length of a test.
@@ -120,32 +97,33 @@ TEST_F(DataFileWin32, MissingFileOrFolderFails) {
     ASSERT_TRUE(CreateDirectoryW(m_path.c_str(), nullptr));
     EXPECT_FALSE(LoadDataFileNextToProgram(items));
     EXPECT_TRUE(items.empty());
-    EXPECT_EQ(OpenSharedReadFile(U16(m_path)), nullptr);
+    EXPECT_EQ(OpenSharedReadFile(ToU16(m_path)), nullptr);
 }
 
 TEST_F(DataFileWin32, ReaderRefusesWritersButNotReaders) {
     const std::string content = "1=A;01.01.2000;1;;\r\n";
     WriteBytes(m_path, content);
     {
-        auto reader = OpenSharedReadFile(U16(m_path));
+        auto reader = OpenSharedReadFile(ToU16(m_path));
         ASSERT_NE(reader, nullptr);
-        CHandle writer(CreateFileW(m_path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-        EXPECT_FALSE(writer.Valid());
+        const UniqueFileHandle writer(CreateFileW(m_path.c_str(), GENERIC_WRITE,
+                                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+        EXPECT_FALSE(static_cast<bool>(writer));
         EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
-        CHandle other(CreateFileW(m_path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
-        EXPECT_TRUE(other.Valid());
+        const UniqueFileHandle other(CreateFileW(m_path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        EXPECT_TRUE(static_cast<bool>(other));
         char buffer[64];
         EXPECT_EQ(reader->Read(buffer, sizeof buffer), static_cast<int>(content.size()));
         EXPECT_EQ(std::string(buffer, content.size()), content);
     }
     // Released: writers may open it again.
-    CHandle writer(CreateFileW(m_path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr));
-    EXPECT_TRUE(writer.Valid());
+    const UniqueFileHandle writer(CreateFileW(m_path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    EXPECT_TRUE(static_cast<bool>(writer));
     // While someone writes, the file cannot be opened deny-write.
-    EXPECT_EQ(OpenSharedReadFile(U16(m_path)), nullptr);
+    EXPECT_EQ(OpenSharedReadFile(ToU16(m_path)), nullptr);
     CItemArray items;
     EXPECT_FALSE(LoadDataFileNextToProgram(items));
 }
@@ -176,17 +154,17 @@ class FennoraCli : public ::testing::Test {
         SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
         const std::wstring outPath = m_folder + L"out.txt", errPath = m_folder + L"err.txt";
         {
-            CHandle out(CreateFileW(outPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr));
-            CHandle err(CreateFileW(errPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr));
-            EXPECT_TRUE(out.Valid() && err.Valid());
+            const UniqueFileHandle out(CreateFileW(outPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                                                   CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+            const UniqueFileHandle err(CreateFileW(errPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                                                   CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+            EXPECT_TRUE(static_cast<bool>(out) && static_cast<bool>(err));
             STARTUPINFOW startup{};
             startup.cb = sizeof startup;
             startup.dwFlags = STARTF_USESTDHANDLES;
             startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-            startup.hStdOutput = out.Get();
-            startup.hStdError = err.Get();
+            startup.hStdOutput = out.get();
+            startup.hStdError = err.get();
             std::wstring command = L"\"" + m_folder + L"fennora-cli.exe\" " + args;
             PROCESS_INFORMATION process{};
             if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, m_folder.c_str(),
@@ -194,7 +172,7 @@ class FennoraCli : public ::testing::Test {
                 ADD_FAILURE() << "fennora-cli.exe does not start: " << GetLastError();
                 return result;
             }
-            CHandle processHandle(process.hProcess), threadHandle(process.hThread);
+            const UniqueHandle processHandle(process.hProcess), threadHandle(process.hThread);
             EXPECT_EQ(WaitForSingleObject(process.hProcess, 60000), WAIT_OBJECT_0);
             GetExitCodeProcess(process.hProcess, &result.status);
         }

@@ -192,17 +192,22 @@ TEST_F(DialogTest, CloseBecomesCancel) {
 
 TEST_F(DialogTest, AppExitClosesTheMainWindow) {
     CTestDialog dlg;
-    m_app.m_pMainWnd = &dlg;
-    dlg.m_scenario = [](CTestDialog& d) { PostCommand(d, ID_APP_EXIT); };
-    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    CWnd* mainWindow = nullptr;
+    dlg.m_scenario = [&](CTestDialog& d) {
+        mainWindow = m_app.m_pMainWnd;
+        PostCommand(d, ID_APP_EXIT);
+    };
+    EXPECT_EQ(m_app.RunMainDialog(dlg), IDCANCEL);
+    EXPECT_EQ(mainWindow, &dlg);
     EXPECT_EQ(dlg.m_log, (std::vector<std::string>{"init", "cancel", "destroy", "ncdestroy"}));
-    EXPECT_EQ(m_app.m_pMainWnd, nullptr); // cleared with the window
+    EXPECT_EQ(m_app.m_pMainWnd, nullptr); // forgotten once the run ends
 }
 
 TEST_F(DialogTest, UnhandledCommandsGoToTheParentThenTheApplication) {
     CParentWnd parent;
     ASSERT_TRUE(parent.CreateEx(0, RegisterWindowClass(0), L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr));
     CTestDialog dlg(&parent);
+    dlg.SetCommandFallback(&m_app);
     dlg.m_scenario = [](CTestDialog& d) {
         PostCommand(d, kDialogCommand); // the dialog's own: stays there
         PostCommand(d, kParentCommand); // the parent takes it before the application could

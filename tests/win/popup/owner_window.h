@@ -1,15 +1,14 @@
 #pragma once
 #include <windows.h>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "popup_win_util.h"
-#include "reminders/reminder_popup_win32.h"
+#include "reminders/reminder_popups_win32.h"
 
-// A window that owns reminder popups the way the program's dialog does: it
-// records the reports and deletes a popup that says it is closed.
+// A window that owns reminders the way the program's dialog does: it hands
+// the popups' reports to its CReminderPopups, after writing them down.
 class OwnerWindow {
   public:
     OwnerWindow() {
@@ -22,26 +21,23 @@ class OwnerWindow {
                                    nullptr, nullptr, wc.hInstance, nullptr);
         ::SetWindowLongPtrW(m_hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     }
+    OwnerWindow(const OwnerWindow&) = delete;
+    OwnerWindow& operator=(const OwnerWindow&) = delete;
     ~OwnerWindow() {
-        popups.clear(); // open popups go without a report
+        reminders.reset(); // open popups go without a report
         ::DestroyWindow(m_hWnd);
     }
 
     CPopupControl* OpenReminder(const std::u16string& email = u"anna@example.org") {
-        auto popup = std::make_unique<CPopupControl>(resources);
-        popup->ClearItems();
-        FillReminderPopup(*popup, ::GetModuleHandleW(nullptr), u"Anna Example has birthday!", u"She's 38.",
-                          u"Date of birth: 7 March 1985", email, kReminderWomanIcon);
-        PlaceReminderPopup(*popup, popups, kReminderPopupWidth, kReminderPopupHeight);
-        popup->Open(m_hWnd);
-        popups.push_back(std::move(popup));
-        return popups.back().get();
+        return &reminders->OpenReminder(AnnaTexts(email), false, m_hWnd);
     }
+    const std::vector<std::unique_ptr<CPopupControl>>& Popups() const { return reminders->Popups(); }
 
     HWND Hwnd() const { return m_hWnd; }
 
-    CPopupResources resources{BlueStyle()};
-    std::vector<std::unique_ptr<CPopupControl>> popups;
+    CPopupResources resources{BlueStyle()}; // for popups of the tests' own
+    std::unique_ptr<CReminderPopups> reminders =
+        std::make_unique<CReminderPopups>(::GetModuleHandleW(nullptr), kReminderIcons);
     std::vector<PopupState> states;
     std::vector<int> clicks;
     bool openLinks = false; // clicks go on to the shell as the program's
@@ -52,17 +48,11 @@ class OwnerWindow {
         if (msg != WM_POPUP_NOTIFY || !self) return ::DefWindowProcW(hwnd, msg, wParam, lParam);
         if (wParam == PN_ITEM_CLICKED) {
             self->clicks.push_back(reinterpret_cast<CPopupItem*>(lParam)->m_nID);
-            if (self->openLinks) HandleReminderPopupNotify(wParam, lParam);
-            return 1;
+            if (!self->openLinks) return 1;
+        } else {
+            self->states.push_back(CPopupControl::FromNotifyParam(lParam)->Core().m_nState);
         }
-        self->states.push_back(CPopupControl::FromNotifyParam(lParam)->m_nState);
-        if (CPopupControl* closed = HandleReminderPopupNotify(wParam, lParam); closed) {
-            auto& list = self->popups;
-            list.erase(
-                std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == closed; }),
-                list.end());
-        }
-        return 1;
+        return self->reminders ? self->reminders->OnPopupNotify(wParam, lParam) : 1;
     }
 
     HWND m_hWnd;

@@ -1,20 +1,29 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
-#include "link_recorder.h"
+#include "framework/module_path.h"
+#include "framework/wide_text.h"
 #include "owner_window.h"
+#include "reminders/reminder_popup.h"
 
 namespace {
 
-// Makes this test program the handler of mailto, http and https links in
-// the test's own prefix (wine reads the handlers from HKLM).
+// The link recorder beside this test (see CMakeLists.txt): it writes the
+// command line it is started with into recorder.log beside itself.
+std::wstring RecorderFolder() {
+    return ProgramFolder() + L"recorder\\";
+}
+std::wstring RecorderExe() {
+    return RecorderFolder() + L"recorder.exe";
+}
+
+// Makes the recorder the handler of mailto, http and https links in the
+// test's own prefix (wine reads the handlers from HKLM).
 bool RegisterRecorder() {
-    wchar_t exe[MAX_PATH] = {};
-    ::GetModuleFileNameW(nullptr, exe, MAX_PATH);
-    const std::wstring command = L"\"" + std::wstring(exe) + L"\" --record \"%1\"";
+    const std::wstring command = L"\"" + RecorderExe() + L"\" \"%1\"";
     for (const wchar_t* scheme : {L"mailto", L"http", L"https"}) {
         const std::wstring base = std::wstring(L"Software\\Classes\\") + scheme;
         HKEY key = nullptr;
@@ -36,15 +45,23 @@ bool RegisterRecorder() {
     return true;
 }
 
+// The links the shell handed over, in order, as given: each log line is the
+// recorder's quoted path, a blank and the quoted link.
 std::vector<std::string> RecordedLinks() {
-    std::ifstream in(RecordedLinksPath().c_str(), std::ios::binary);
-    std::vector<std::string> lines;
+    std::ifstream in((RecorderFolder() + L"recorder.log").c_str(), std::ios::binary);
+    const std::string program = "\"" + WideToUtf8(RecorderExe()) + "\" ";
+    std::vector<std::string> links;
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) lines.push_back(line);
+        if (line.rfind(program, 0) != 0) {
+            links.push_back("unexpected line: " + line);
+            continue;
+        }
+        std::string link = line.substr(program.size());
+        if (link.size() >= 2 && link.front() == '"' && link.back() == '"')
+            link = link.substr(1, link.size() - 2);
+        links.push_back(link);
     }
-    return lines;
+    return links;
 }
 
 // What reaches the shell for a click on the e-mail line: exactly the
@@ -52,7 +69,7 @@ std::vector<std::string> RecordedLinks() {
 // before the next, so the file lists the openings in order.
 TEST(PopupLink, ClickOpensOnlySafeLinksExactlyAsEncoded) {
     ASSERT_TRUE(RegisterRecorder());
-    ::DeleteFileW(RecordedLinksPath().c_str());
+    ::DeleteFileW((RecorderFolder() + L"recorder.log").c_str());
     struct Row {
         std::u16string email;
         const char* opened; // null: nothing may be opened
@@ -73,7 +90,7 @@ TEST(PopupLink, ClickOpensOnlySafeLinksExactlyAsEncoded) {
         OwnerWindow owner;
         owner.openLinks = true;
         CPopupControl* popup = owner.OpenReminder(row.email);
-        ASSERT_TRUE(PumpUntil([&] { return popup->m_nState == PopupShowing; }));
+        ASSERT_TRUE(PumpUntil([&] { return popup->Core().m_nState == PopupShowing; }));
         Click(popup->GetSafeHwnd(), 100, 60);
         EXPECT_EQ(owner.clicks, std::vector<int>{ITEM_ID_MAIL});
         if (row.opened) {

@@ -1,44 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "popup_win_util.h"
-#include "reminders/reminder_popup_win32.h"
+#include "reminder_render.h"
 
 namespace {
 
 const COLORREF kFrame = RGB(0, 45, 150);
 const COLORREF kLink = RGB(0, 61, 178);
-
-std::string Rgb(COLORREF c) {
-    return std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," +
-           std::to_string(GetBValue(c));
-}
-
-// A reminder popup in the blue style, drawn into a memory bitmap the way its
-// window paints.
-class ReminderRender {
-  public:
-    explicit ReminderRender(bool platformGradient, bool bold = true, bool linkHot = false)
-        : m_resources(BlueStyle()), m_popup(m_resources), m_helpers(platformGradient), m_surface(329, 78) {
-        FillReminderPopup(m_popup, ::GetModuleHandleW(nullptr), u"Anna Example has birthday!", u"She's 38.",
-                          u"Date of birth: 7 March 1985", u"anna@example.org", kReminderWomanIcon);
-        m_popup.m_arrItems[0]->m_bBold = bold;
-        if (linkHot) m_popup.m_pHotItem = m_popup.m_arrItems[3].get();
-    }
-    const PixelSurface& Paint(CPopupItem* hot = nullptr) {
-        if (hot) m_popup.m_pHotItem = hot;
-        GdiCanvas canvas(m_surface.Dc(), m_helpers, m_fonts);
-        m_popup.Paint(canvas);
-        return m_surface;
-    }
-    CPopupControl& Popup() { return m_popup; }
-
-  private:
-    CPopupResources m_resources;
-    CPopupControl m_popup;
-    CDrawHelpers m_helpers;
-    PopupFontCache m_fonts;
-    PixelSurface m_surface;
-};
 
 // Pixels of ink (dark text) in a band of rows.
 int Ink(const PixelSurface& s, int left, int top, int right, int bottom) {
@@ -65,7 +32,7 @@ int LongestRun(const PixelSurface& s, COLORREF color, int top, int bottom) {
 TEST(ReminderRender, GradientFrameBandAndGripper) {
     for (bool platform : {true, false}) {
         SCOPED_TRACE(platform ? "GradientFill" : "by hand");
-        ReminderRender render(platform);
+        ReminderRender render(BlueStyle(), ThemeGradient, platform);
         const PixelSurface& s = render.Paint();
         for (POINT p : {POINT{0, 0}, {328, 0}, {0, 77}, {328, 77}, {164, 0}, {0, 40}})
             EXPECT_EQ(Rgb(s.At(p.x, p.y)), Rgb(kFrame)) << p.x << "," << p.y;
@@ -88,7 +55,7 @@ TEST(ReminderRender, GradientFrameBandAndGripper) {
 }
 
 TEST(ReminderRender, BothGradientPathsAgree) {
-    ReminderRender platform(true), byHand(false);
+    ReminderRender platform(BlueStyle(), ThemeGradient, true), byHand(BlueStyle(), ThemeGradient, false);
     const PixelSurface& a = platform.Paint();
     const PixelSurface& b = byHand.Paint();
     for (int y = 0; y < 78; ++y) {
@@ -98,19 +65,21 @@ TEST(ReminderRender, BothGradientPathsAgree) {
 }
 
 TEST(ReminderRender, HeadlineIsBoldAndTheHotLinkUnderlinedInItsColour) {
-    ReminderRender bold(true, true), plain(true, false);
+    ReminderRender bold, plain;
+    plain.Popup().m_arrItems[0]->m_bBold = false;
     const int boldInk = Ink(bold.Paint(), 46, 16, 270, 29);
     const int plainInk = Ink(plain.Paint(), 46, 16, 270, 29);
     EXPECT_GT(plainInk, 50);
     EXPECT_GT(boldInk, plainInk + plainInk / 10);
 
-    ReminderRender resting(true), hot(true, true, true);
+    ReminderRender resting, hot;
     EXPECT_LT(LongestRun(resting.Paint(), kLink, 55, 78), 20) << "no underline at rest";
-    EXPECT_GE(LongestRun(hot.Paint(), kLink, 55, 78), 40) << "underline in RGB(0,61,178)";
+    EXPECT_GE(LongestRun(hot.Paint(ReminderRender::Hot::Link), kLink, 55, 78), 40)
+        << "underline in RGB(0,61,178)";
 }
 
 TEST(ReminderRender, IconsAndTheHotCloseButton) {
-    ReminderRender render(true);
+    ReminderRender render;
     const PixelSurface& resting = render.Paint();
     const COLORREF faceAtClose = resting.At(309, 29);
     int iconPixels = 0;
@@ -119,7 +88,7 @@ TEST(ReminderRender, IconsAndTheHotCloseButton) {
             if (!Near(resting.At(x, y), resting.At(3, y), 8)) ++iconPixels;
     EXPECT_GT(iconPixels, 50) << "the woman's icon, drawn at 32 x 32";
 
-    const PixelSurface& hot = render.Paint(render.Popup().m_arrItems.back().get());
+    const PixelSurface& hot = render.Paint(ReminderRender::Hot::Close);
     EXPECT_EQ(Rgb(hot.At(308, 14)), "0,0,128");
     EXPECT_EQ(Rgb(hot.At(323, 29)), "0,0,128");
     int faces = 0;
@@ -132,13 +101,14 @@ TEST(ReminderRender, IconsAndTheHotCloseButton) {
 
 TEST(ReminderRender, MissingIconsLeaveTheirPlacesEmpty) {
     CPopupResources resources(BlueStyle());
-    CPopupControl popup(resources);
+    CPopupControl control(resources);
+    CPopupCore& popup = control.Core();
     // A module without the icons.
-    FillReminderPopup(popup, ::GetModuleHandleW(L"kernel32.dll"), u"A has birthday!", u"He's 3.", u"x", u"",
-                      kReminderManIcon);
+    FillReminderPopup(popup, ::GetModuleHandleW(L"kernel32.dll"), kReminderIcons,
+                      {u"A has birthday!", u"He's 3.", u"x", u""}, true);
     ASSERT_EQ(popup.m_arrItems.size(), 5u);
-    EXPECT_EQ(popup.m_arrItems[3]->IconImage(), nullptr);
-    EXPECT_EQ(popup.m_arrItems[4]->IconImage(), nullptr);
+    EXPECT_EQ(popup.IconOf(*popup.m_arrItems[3]), nullptr);
+    EXPECT_EQ(popup.IconOf(*popup.m_arrItems[4]), nullptr);
     EXPECT_EQ(popup.m_arrItems[4]->m_nID, ITEM_ID_CLOSE);
 }
 

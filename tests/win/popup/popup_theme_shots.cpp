@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "theme_render.h"
+#include "reminder_render.h"
 
 namespace {
 
@@ -67,15 +67,15 @@ int wmain(int argc, wchar_t** argv) {
                   {L"silver", LunaStyle(u"Metallic")}};
     const struct {
         const wchar_t* name;
-        ThemeRender::Hot hot;
-    } pointers[] = {{L"rest", ThemeRender::Hot::None},
-                    {L"hotclose", ThemeRender::Hot::Close},
-                    {L"hotlink", ThemeRender::Hot::Link}};
+        ReminderRender::Hot hot;
+    } pointers[] = {{L"rest", ReminderRender::Hot::None},
+                    {L"hotclose", ReminderRender::Hot::Close},
+                    {L"hotlink", ReminderRender::Hot::Link}};
     int failures = 0;
     for (const auto& theme : themes)
         for (const auto& style : styles)
             for (const auto& pointer : pointers) {
-                ThemeRender render(style.colours, theme.number);
+                ReminderRender render(style.colours, theme.number);
                 const std::wstring path =
                     folder + L"\\" + theme.name + L"-" + style.name + L"-" + pointer.name + L".bmp";
                 if (!WriteBmp(path, render.Paint(pointer.hot))) {

@@ -3,17 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "theme_render.h"
+#include "reminder_render.h"
 
 namespace {
 
 const COLORREF kNavy = RGB(0, 0, 128);
 const COLORREF kTeal = RGB(24, 180, 192);
-
-std::string Rgb(COLORREF c) {
-    return std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," +
-           std::to_string(GetBValue(c));
-}
 
 struct Spot {
     int x, y;
@@ -78,7 +73,7 @@ std::vector<ThemeCase> Cases() {
 TEST(ThemeRender, EveryPainterDrawsItsBackgroundOnARealDc) {
     for (const ThemeCase& c : Cases()) {
         SCOPED_TRACE(c.name);
-        ThemeRender render(BlueStyle(), c.theme);
+        ReminderRender render(BlueStyle(), c.theme);
         const PixelSurface& s = render.Paint();
         for (const Spot& spot : c.spots)
             EXPECT_TRUE(Near(s.At(spot.x, spot.y), spot.colour, spot.tolerance))
@@ -96,10 +91,10 @@ TEST(ThemeRender, EveryPainterDrawsItsBackgroundOnARealDc) {
 TEST(ThemeRender, HotCloseButtonAndHotLinkChangeOnlyTheirPlaces) {
     for (const ThemeCase& c : Cases()) {
         SCOPED_TRACE(c.name);
-        ThemeRender rest(BlueStyle(), c.theme), close(BlueStyle(), c.theme), link(BlueStyle(), c.theme);
+        ReminderRender rest(BlueStyle(), c.theme), close(BlueStyle(), c.theme), link(BlueStyle(), c.theme);
         const PixelSurface& r = rest.Paint();
-        const PixelSurface& hc = close.Paint(ThemeRender::Hot::Close);
-        const PixelSurface& hl = link.Paint(ThemeRender::Hot::Link);
+        const PixelSurface& hc = close.Paint(ReminderRender::Hot::Close);
+        const PixelSurface& hl = link.Paint(ReminderRender::Hot::Link);
         int closeChanged = 0, linkChanged = 0;
         for (int y = 0; y < r.Height(); ++y)
             for (int x = 0; x < r.Width(); ++x) {

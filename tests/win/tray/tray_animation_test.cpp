@@ -8,7 +8,7 @@
 
 #include "framework/window_class.h"
 #include "tray/tray_animation_win32.h"
-#include "win_test_util.h"
+#include "win/support/win_test_util.h"
 
 namespace {
 
@@ -61,6 +61,7 @@ class TrayAnimationTest : public ::testing::Test {
 
     HWND Hwnd() const { return m_window.GetSafeHwnd(); }
 
+    CTrayOwner m_owner;
     CRecordingWnd m_window;
     CRecordingWnd m_child;
 };
@@ -72,7 +73,7 @@ TEST_F(TrayAnimationTest, IntoTheTrayAndBack) {
         ASSERT_TRUE(setting.Set());
         const RECT before = WindowRect(Hwnd());
 
-        AnimateToTray(Hwnd());
+        m_owner.AnimateToTray(Hwnd());
         EXPECT_FALSE(::IsWindowVisible(Hwnd()));
         EXPECT_EQ(0, ::GetWindowLongW(Hwnd(), GWL_STYLE) & WS_VISIBLE);
         // No longer a top-level window, so the taskbar shows no button for it.
@@ -89,7 +90,7 @@ TEST_F(TrayAnimationTest, IntoTheTrayAndBack) {
         m_window.Clear();
         m_child.Clear();
 
-        AnimateFromTray(Hwnd());
+        m_owner.AnimateFromTray(Hwnd());
         EXPECT_TRUE(::IsWindowVisible(Hwnd()));
         EXPECT_EQ(::GetDesktopWindow(), ::GetAncestor(Hwnd(), GA_PARENT));
         EXPECT_TRUE(WindowRect(Hwnd()) == before) << Show(WindowRect(Hwnd()));
@@ -105,14 +106,14 @@ TEST_F(TrayAnimationTest, IntoTheTrayAndBack) {
 }
 
 TEST_F(TrayAnimationTest, HiddenParentIsCreatedOnce) {
-    ASSERT_TRUE(HideFromTaskbar(Hwnd()));
+    ASSERT_TRUE(m_owner.HideFromTaskbar(Hwnd()));
     const HWND owner = ::GetAncestor(Hwnd(), GA_PARENT);
-    AnimateFromTray(Hwnd());
+    m_owner.AnimateFromTray(Hwnd());
     const size_t windows = ThreadWindows().size();
     for (int trip = 0; trip < 25; ++trip) {
-        AnimateToTray(Hwnd());
+        m_owner.AnimateToTray(Hwnd());
         ASSERT_EQ(owner, ::GetAncestor(Hwnd(), GA_PARENT)) << "trip " << trip;
-        AnimateFromTray(Hwnd());
+        m_owner.AnimateFromTray(Hwnd());
         PumpPending();
     }
     EXPECT_EQ(windows, ThreadWindows().size());
@@ -122,6 +123,20 @@ TEST_F(TrayAnimationTest, HiddenParentIsCreatedOnce) {
     EXPECT_FALSE(::IsWindowVisible(owner));
     EXPECT_EQ(static_cast<LONG>(WS_POPUP), ::GetWindowLongW(owner, GWL_STYLE) & ~WS_CLIPSIBLINGS);
     EXPECT_NE(ThreadWindows().end(), std::find(ThreadWindows().begin(), ThreadWindows().end(), owner));
+}
+
+TEST_F(TrayAnimationTest, HiddenParentGoesWithItsOwner) {
+    HWND parent = nullptr;
+    {
+        CTrayOwner owner;
+        ASSERT_TRUE(owner.HideFromTaskbar(Hwnd()));
+        parent = ::GetAncestor(Hwnd(), GA_PARENT);
+        ASSERT_NE(::GetDesktopWindow(), parent);
+        owner.AnimateFromTray(Hwnd());
+        EXPECT_TRUE(::IsWindow(parent));
+    }
+    EXPECT_FALSE(::IsWindow(parent));
+    EXPECT_TRUE(::IsWindowVisible(Hwnd())) << "the window that went back is untouched";
 }
 
 // A stand-in taskbar of this process, laid out as the shell's: the

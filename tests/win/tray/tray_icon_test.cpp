@@ -7,17 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "framework/win_app.h"
+#include "app/resource.h"
+#include "framework/command_ids.h"
 #include "tray/tray_icon_win32.h"
-#include "win_test_util.h"
-
-extern CWinApp theTestApp;
+#include "win/support/win_test_util.h"
 
 namespace {
 
-constexpr UINT kOpen = 32771;
-constexpr UINT kRestore = 32774;
-constexpr UINT kExit = 57665;
+constexpr UINT kOpen = ID_TRAY_OPEN;
+constexpr UINT kRestore = ID_TRAY_RESTORE;
+constexpr UINT kExit = ID_APP_EXIT;
+
+// Creates the icon as the program does: its menu among this test's resources.
+bool Create(CTrayIcon& tray, CWnd* parent, HICON icon) {
+    return tray.CreateTrayIcon(parent, ::GetModuleHandleW(nullptr), icon, IDR_TRAY_MENU);
+}
 
 HICON TestIcon() {
     return ::LoadIconW(nullptr, IDI_APPLICATION);
@@ -37,7 +41,7 @@ bool AddForeignIcon(HWND window) {
     NOTIFYICONDATAW record{};
     record.cbSize = sizeof record;
     record.hWnd = window;
-    record.uID = CTrayIcon::kIconId;
+    record.uID = IDR_TRAY_MENU;
     record.uFlags = NIF_ICON | NIF_TIP;
     record.hIcon = TestIcon();
     wcscpy_s(record.szTip, L"someone else");
@@ -49,13 +53,9 @@ class TrayIconTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(WaitForTrayIcons(0)) << "an icon of an earlier test is still shown";
         ASSERT_TRUE(m_target.Create(L"target", {300, 200, 700, 500}));
-        theTestApp.m_pMainWnd = &m_target;
         PumpPending();
     }
-    void TearDown() override {
-        theTestApp.m_pMainWnd = nullptr;
-        m_target.DestroyWindow();
-    }
+    void TearDown() override { m_target.DestroyWindow(); }
 
     CRecordingWnd m_target;
 };
@@ -63,7 +63,7 @@ class TrayIconTest : public ::testing::Test {
 TEST_F(TrayIconTest, CreateShowsTheIconWithItsRecord) {
     CTrayIcon tray;
     const HICON icon = TestIcon();
-    ASSERT_TRUE(tray.CreateTrayIcon(&m_target, icon));
+    ASSERT_TRUE(Create(tray, &m_target, icon));
     EXPECT_TRUE(WaitForTrayIcons(1));
 
     const NOTIFYICONDATAW& record = tray.GetNotifyIconData();
@@ -86,13 +86,20 @@ TEST_F(TrayIconTest, CreateShowsTheIconWithItsRecord) {
     EXPECT_EQ(static_cast<LONG>(WS_POPUP), ::GetWindowLongW(own, GWL_STYLE) & ~WS_CLIPSIBLINGS);
     EXPECT_EQ(::GetDesktopWindow(), ::GetAncestor(own, GA_PARENT));
     EXPECT_EQ(nullptr, ::GetWindow(own, GW_OWNER));
+
+    // The parent gets the commands too, unless another target is named.
+    TakePosted(m_target.GetSafeHwnd());
+    EXPECT_EQ(1, tray.HandleTrayMessage(129, WM_LBUTTONDBLCLK));
+    const std::vector<MSG> commands = OfKind(TakePosted(m_target.GetSafeHwnd()), WM_COMMAND);
+    ASSERT_EQ(1u, commands.size());
+    EXPECT_EQ(kOpen, commands[0].wParam);
 }
 
 TEST_F(TrayIconTest, DestructionRemovesIconAndOwnWindow) {
     HWND own = nullptr;
     {
         CTrayIcon tray;
-        ASSERT_TRUE(tray.CreateTrayIcon(&m_target, TestIcon()));
+        ASSERT_TRUE(Create(tray, &m_target, TestIcon()));
         ASSERT_TRUE(WaitForTrayIcons(1));
         own = tray.GetSafeHwnd();
     }
@@ -109,7 +116,8 @@ TEST_F(TrayIconTest, NoParentWindowMakesTheOwnWindowReceive) {
     for (const Row& row : {Row{"no parent", nullptr}, Row{"parent without a window", &noWindow}}) {
         SCOPED_TRACE(row.name);
         CTrayIcon tray;
-        ASSERT_TRUE(tray.CreateTrayIcon(row.parent, TestIcon()));
+        ASSERT_TRUE(Create(tray, row.parent, TestIcon()));
+        tray.SetTargetWindow(m_target.GetSafeHwnd());
         ASSERT_EQ(tray.GetSafeHwnd(), tray.GetNotifyIconData().hWnd);
         ASSERT_TRUE(WaitForTrayIcons(1));
 
@@ -139,7 +147,7 @@ TEST_F(TrayIconTest, NeverAddedIconIsNotDeleted) {
         {
             CTrayIcon tray;
             if (row.create) {
-                EXPECT_FALSE(tray.CreateTrayIcon(&m_target, TestIcon()));
+                EXPECT_FALSE(Create(tray, &m_target, TestIcon()));
                 EXPECT_TRUE(tray.GetState().m_bHidden);
                 EXPECT_TRUE(tray.GetState().m_bRemoved);
             }
@@ -150,20 +158,20 @@ TEST_F(TrayIconTest, NeverAddedIconIsNotDeleted) {
     }
     NOTIFYICONDATAW foreign{};
     foreign.hWnd = m_target.GetSafeHwnd();
-    foreign.uID = CTrayIcon::kIconId;
+    foreign.uID = IDR_TRAY_MENU;
     ASSERT_TRUE(ShellDropsIcon(foreign));
 }
 
 TEST_F(TrayIconTest, MouseMessagesOtherThanTheMenuAndDoubleClick) {
     CTrayIcon tray;
-    ASSERT_TRUE(tray.CreateTrayIcon(&m_target, TestIcon()));
+    ASSERT_TRUE(Create(tray, &m_target, TestIcon()));
     struct Row {
         const char* name;
-        bool mainWindow;
+        bool target;
         WPARAM id;
         LPARAM mouse;
         LRESULT result;
-        UINT posted; // command posted to the main window, 0 for none
+        UINT posted; // command posted to the target window, 0 for none
     };
     const Row rows[] = {
         {"double-click posts the default command", true, 129, WM_LBUTTONDBLCLK, 1, kOpen},
@@ -174,13 +182,13 @@ TEST_F(TrayIconTest, MouseMessagesOtherThanTheMenuAndDoubleClick) {
         {"right press", true, 129, WM_RBUTTONDOWN, 1, 0},
         {"another icon's right release", true, 128, WM_RBUTTONUP, 0, 0},
         {"another icon's double-click", true, 0, WM_LBUTTONDBLCLK, 0, 0},
-        {"no main window: right release", false, 129, WM_RBUTTONUP, 0, 0},
-        {"no main window: double-click", false, 129, WM_LBUTTONDBLCLK, 0, 0},
-        {"no main window: mouse move", false, 129, WM_MOUSEMOVE, 0, 0},
+        {"no target window: right release", false, 129, WM_RBUTTONUP, 0, 0},
+        {"no target window: double-click", false, 129, WM_LBUTTONDBLCLK, 0, 0},
+        {"no target window: mouse move", false, 129, WM_MOUSEMOVE, 0, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        theTestApp.m_pMainWnd = row.mainWindow ? &m_target : nullptr;
+        tray.SetTargetWindow(row.target ? m_target.GetSafeHwnd() : nullptr);
         TakePosted(m_target.GetSafeHwnd());
         EXPECT_EQ(row.result, tray.HandleTrayMessage(row.id, row.mouse));
         const std::vector<MSG> commands = OfKind(TakePosted(m_target.GetSafeHwnd()), WM_COMMAND);
@@ -265,7 +273,7 @@ void CALLBACK WhileMenuOpen(HWND, UINT, UINT_PTR timer, DWORD) {
 
 TEST_F(TrayIconTest, RightReleaseShowsTheMenuAtTheCursor) {
     CMenuSpy tray;
-    ASSERT_TRUE(tray.CreateTrayIcon(&m_target, TestIcon()));
+    ASSERT_TRUE(Create(tray, &m_target, TestIcon()));
     struct Row {
         const char* name;
         std::vector<WORD> keys;
@@ -346,7 +354,7 @@ TEST_F(TrayIconTest, PutBackAfterTheTaskbarIsRecreated) {
         SCOPED_TRACE(row.name);
         CTrayIcon tray;
         const HICON icon = TestIcon();
-        ASSERT_TRUE(tray.CreateTrayIcon(&m_target, icon));
+        ASSERT_TRUE(Create(tray, &m_target, icon));
         ASSERT_TRUE(WaitForTrayIcons(1));
         const HWND own = tray.GetSafeHwnd();
         for (Event event : row.events) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "recording_canvas.h"
 #include "reminders/mail_link.h"
+#include "unit/popup/recording_canvas.h"
 
 namespace {
 

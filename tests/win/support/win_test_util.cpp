@@ -1,4 +1,4 @@
-#include "win_test_util.h"
+#include "win/support/win_test_util.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,20 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "popup_fakes.h"
-#include "recording_canvas.h"
 #include "reminders/popup/popup_themes.h"
-#include "reminders/popup/reminder_popup.h"
 #include "reminders/popup/theme_gradient.h"
+#include "reminders/reminder_popup.h"
+#include "unit/popup/popup_fakes.h"
+#include "unit/popup/recording_canvas.h"
 
 namespace {
 
 class ReminderPopupTest : public ::testing::Test {
   protected:
     void Fill(const std::u16string& email, bool iconsLoaded = true) {
-        FillReminderPopup(popup, u"Anna Example has birthday!", u"She's 38.", u"Date of birth: 7 March 1985",
-                          email, iconsLoaded ? PopupIcon(134, 32, 32, nullptr) : PopupIcon(),
-                          iconsLoaded ? PopupIcon(133, 16, 16, nullptr) : PopupIcon(), kReminderPopupWidth,
-                          kReminderPopupHeight);
+        FillReminderPopup(
+            popup, {u"Anna Example has birthday!", u"She's 38.", u"Date of birth: 7 March 1985", email},
+            iconsLoaded ? PopupIcon(134, 32, 32, nullptr) : PopupIcon(),
+            iconsLoaded ? PopupIcon(133, 16, 16, nullptr) : PopupIcon(), kReminderPopupWidth,
+            kReminderPopupHeight);
     }
     const CPopupItem& Item(size_t i) { return *popup.m_arrItems.at(i); }
 
@@ -27,7 +28,7 @@ TEST_F(ReminderPopupTest, ItemsWithTheMailLink) {
     Fill(u"anna@example.org");
     ASSERT_EQ(popup.m_arrItems.size(), 6u);
     struct Row {
-        PopupRect bounds;
+        Rect bounds;
         std::u16string caption;
         bool bold, link, button;
         int id;
@@ -53,10 +54,10 @@ TEST_F(ReminderPopupTest, ItemsWithTheMailLink) {
         EXPECT_EQ(item.m_clrBack, kColorNone);
         EXPECT_EQ(item.m_clrBorder, kColorNone);
     }
-    ASSERT_NE(Item(4).IconImage(), nullptr);
-    EXPECT_EQ(Item(4).IconImage()->Image(false, false), 134u);
-    ASSERT_NE(Item(5).IconImage(), nullptr);
-    EXPECT_EQ(Item(5).IconImage()->Image(true, true), 133u);
+    ASSERT_NE(popup.IconOf(Item(4)), nullptr);
+    EXPECT_EQ(popup.IconOf(Item(4))->Image(false, false), 134u);
+    ASSERT_NE(popup.IconOf(Item(5)), nullptr);
+    EXPECT_EQ(popup.IconOf(Item(5))->Image(true, true), 133u);
 }
 
 TEST_F(ReminderPopupTest, LookAndTiming) {
@@ -79,7 +80,7 @@ TEST_F(ReminderPopupTest, EachLineIsHitInItsOwnBand) {
         Fill(withMail ? u"anna@example.org" : u"");
         const std::u16string mailOrDate = withMail ? u"anna@example.org" : u"Date of birth: 7 March 1985";
         struct Row {
-            PopupPoint point;
+            Point point;
             std::u16string caption; // of the item hit; "-" none, "icon", "close"
         } rows[] = {
             {{100, 15}, u"-"},
@@ -117,19 +118,19 @@ TEST_F(ReminderPopupTest, EachLineIsHitInItsOwnBand) {
 TEST_F(ReminderPopupTest, WithoutAddressFiveItems) {
     Fill(u"");
     ASSERT_EQ(popup.m_arrItems.size(), 5u);
-    EXPECT_EQ(Item(3).m_rcItem, (PopupRect{7, 19, 19, 31}));
+    EXPECT_EQ(Item(3).m_rcItem, (Rect{7, 19, 19, 31}));
     EXPECT_EQ(Item(4).m_nID, ITEM_ID_CLOSE);
 }
 
 TEST_F(ReminderPopupTest, IconsThatFailedToLoadLeaveTheItemsWithoutImageAndCloseStillWorks) {
     Fill(u"", false);
-    EXPECT_EQ(Item(3).IconImage(), nullptr);
-    EXPECT_EQ(Item(4).IconImage(), nullptr);
+    EXPECT_EQ(popup.IconOf(Item(3)), nullptr);
+    EXPECT_EQ(popup.IconOf(Item(4)), nullptr);
     popup.OnWindowCreated();
     popup.StartOpening();
     popup.OnMouseMove({315, 20});
     RecordingCanvas dc;
-    popup.m_arrItems.back()->Paint(dc);
+    popup.m_pPainter->PaintItem(dc, popup, *popup.m_arrItems.back());
     EXPECT_EQ(dc.commands.size(), 5u) << "button face: fill and frame";
     popup.OnLButtonDown({315, 20});
     popup.OnLButtonUp({315, 20});

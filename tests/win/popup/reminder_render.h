@@ -4,34 +4,37 @@
 #include "popup_win_util.h"
 #include "reminders/popup/gdi_canvas_win32.h"
 #include "reminders/popup/popup_themes.h"
-#include "reminders/reminder_popup_win32.h"
+#include "reminders/reminder_popup.h"
 
-// A reminder popup, drawn with one of the painters into a memory bitmap the
-// way its window paints. The icons come from the calling program's
+// Anna's reminder popup, drawn with one of the painters into a memory bitmap
+// the way its window paints. The icons come from the calling program's
 // resources (popup_test.rc).
-class ThemeRender {
+class ReminderRender {
   public:
-    ThemeRender(const ColorSystemState& colours, int theme)
-        : m_resources(colours), m_popup(m_resources), m_surface(kReminderPopupWidth, kReminderPopupHeight) {
-        FillReminderPopup(m_popup, ::GetModuleHandleW(nullptr), u"Anna Example has birthday!", u"She's 38.",
-                          u"Date of birth: 7 March 1985", u"anna@example.org", kReminderWomanIcon);
-        m_popup.SelectTheme(theme);
+    // With platformGradient false, gradients are drawn by hand.
+    explicit ReminderRender(const ColorSystemState& colours = BlueStyle(), int theme = ThemeGradient,
+                            bool platformGradient = true)
+        : m_resources(colours), m_popup(m_resources), m_helpers(platformGradient),
+          m_surface(kReminderPopupWidth, kReminderPopupHeight) {
+        FillReminderPopup(Popup(), ::GetModuleHandleW(nullptr), kReminderIcons, AnnaTexts(), false);
+        Popup().SelectTheme(theme);
     }
-    ThemeRender(const ThemeRender&) = delete;
-    ThemeRender& operator=(const ThemeRender&) = delete;
+    ReminderRender(const ReminderRender&) = delete;
+    ReminderRender& operator=(const ReminderRender&) = delete;
 
     // What the pointer rests on: the close button shows its face, the
     // e-mail line is underlined.
     enum class Hot { None, Close, Link };
 
     const PixelSurface& Paint(Hot hot = Hot::None) {
-        m_popup.m_pHotItem = hot == Hot::Close  ? m_popup.m_arrItems.back().get()
-                             : hot == Hot::Link ? m_popup.m_arrItems[kMailItem].get()
+        Popup().m_pHotItem = hot == Hot::Close  ? Popup().m_arrItems.back().get()
+                             : hot == Hot::Link ? Popup().m_arrItems[kMailItem].get()
                                                 : nullptr;
         GdiCanvas canvas(m_surface.Dc(), m_helpers, m_fonts);
-        m_popup.Paint(canvas);
+        Popup().Paint(canvas);
         return m_surface;
     }
+    CPopupCore& Popup() { return m_popup.Core(); }
 
   private:
     static constexpr size_t kMailItem = 3;

@@ -1,0 +1,54 @@
+#include "reminders/reminder_popup.h"
+
+#include <utility>
+
+#include "reminders/popup/popup_stacking.h"
+#include "reminders/popup/popup_themes.h"
+
+// The text lines start 13 pixels apart with taller, overlapping rectangles:
+// as the last appended item is hit first, each line is hit in its own band.
+void FillReminderPopup(CPopupCore& popup, const ReminderTexts& texts, PopupIcon personIcon,
+                       PopupIcon closeIcon, int width, int height) {
+    CPopupItem* item = popup.AppendItem(std::make_unique<CPopupItem>(Rect{46, 16, 270, 41}, texts.headline));
+    item->m_bBold = true;
+    item->m_bHyperLink = false;
+
+    item = popup.AppendItem(std::make_unique<CPopupItem>(Rect{46, 29, 270, 54}, texts.ageLine));
+    item->m_bHyperLink = false;
+
+    item = popup.AppendItem(std::make_unique<CPopupItem>(Rect{46, 42, 270, 92}, texts.dateLine));
+    item->m_bHyperLink = false;
+
+    if (!texts.email.empty()) {
+        item = popup.AppendItem(std::make_unique<CPopupItem>(Rect{46, 55, 270, 130}, texts.email));
+        item->m_bHyperLink = true;
+        item->m_clrText = kReminderLinkColor;
+        item->m_nID = ITEM_ID_MAIL;
+    }
+
+    item = popup.AppendItem(std::make_unique<CPopupItem>(Rect{7, 19, 19, 31}));
+    popup.AttachIcon(*item, std::move(personIcon), 1); // a failed load leaves the place empty
+    item->m_bButton = false;
+
+    item = popup.AppendItem(std::make_unique<CPopupItem>(Rect{308, 14, 324, 30}));
+    popup.AttachIcon(*item, std::move(closeIcon), 1); // without an image the button face still shows
+    item->m_bButton = true;
+    item->m_nID = ITEM_ID_CLOSE;
+
+    popup.SelectTheme(ThemeGradient);
+    popup.Repaint();
+
+    popup.m_nAnimation = AnimateFade;
+    popup.m_uDisplayTime = 0;
+    popup.m_uAnimationTime = kReminderAnimationTime;
+    popup.m_nOpacity = kReminderOpacity;
+    popup.m_nWidth = width;
+    popup.m_nHeight = height;
+}
+
+void PlaceReminderPopup(CPopupCore& popup, const std::vector<Rect>& openPopups, int width, int height) {
+    const int x = popup.m_nAnchorX;
+    const int y = popup.m_nAnchorY;
+    const Rect placed = StackAbove({x - width, y - height, x, y}, openPopups);
+    popup.m_nAnchorY = placed.bottom;
+}

@@ -1,0 +1,82 @@
+#include "reminders/reminder_popups_win32.h"
+
+#include <shellapi.h>
+
+#include <algorithm>
+
+#include "data/row_texts.h"
+#include "framework/list_ctrl.h"
+#include "framework/wide_text.h"
+#include "reminders/mail_link.h"
+#include "reminders/popup/popup_icon_win32.h"
+#include "reminders/reminder_popup.h"
+
+namespace {
+
+// Asks the shell to open what a clicked e-mail link stands for, when it may
+// be opened at all. Clicks on other items do nothing.
+void OpenReminderLink(const CPopupItem& item) {
+    if (item.m_nID != ITEM_ID_MAIL || item.m_strCaption.empty()) return;
+    const auto target = MailLinkTarget(item.m_strCaption);
+    if (!target) return;
+    // A failure to open the link is not reported.
+    ::ShellExecuteW(nullptr, L"open", AsWide(target->c_str()), nullptr, nullptr, SW_SHOW);
+}
+
+} // namespace
+
+void FillReminderPopup(CPopupCore& popup, HINSTANCE module, const ReminderIcons& icons,
+                       const ReminderTexts& texts, bool male) {
+    FillReminderPopup(popup, texts, LoadPopupIcon(module, male ? icons.man : icons.woman, 32),
+                      LoadPopupIcon(module, icons.close, 16));
+}
+
+CReminderPopups::CReminderPopups(HINSTANCE instance, const ReminderIcons& icons)
+    : m_hInstance(instance), m_icons(icons) {}
+
+CReminderPopups::~CReminderPopups() {
+    while (!m_popups.empty())
+        m_popups.pop_back();
+}
+
+void CReminderPopups::CheckReminders(const CListCtrl& list, int16_t notifyDays, HWND owner) {
+    // The rows in the order shown, with the texts they show: the popups say
+    // exactly what the list says.
+    const int rows = list.GetItemCount();
+    for (int row = 0; row < rows; ++row) {
+        const auto* item = reinterpret_cast<const CItem*>(list.GetItemData(row));
+        if (!item) continue;
+        if (!IsDue(ToU16(list.GetItemText(row, ColumnDaysLeft)), notifyDays)) continue;
+        const ReminderTexts texts = MakeReminderTexts(*item, ToU16(list.GetItemText(row, ColumnAge)),
+                                                      ToU16(list.GetItemText(row, ColumnBirthday)));
+        OpenReminder(texts, item->m_bMale, owner);
+    }
+}
+
+CPopupControl& CReminderPopups::OpenReminder(const ReminderTexts& texts, bool male, HWND owner) {
+    auto popup = std::make_unique<CPopupControl>(m_popupResources);
+    FillReminderPopup(popup->Core(), m_hInstance, m_icons, texts, male);
+    std::vector<Rect> occupied;
+    for (const auto& open : m_popups)
+        occupied.push_back(open->Core().FullRect());
+    PlaceReminderPopup(popup->Core(), occupied, kReminderPopupWidth, kReminderPopupHeight);
+    popup->Open(owner);
+    m_popups.push_back(std::move(popup));
+    return *m_popups.back();
+}
+
+LRESULT CReminderPopups::OnPopupNotify(WPARAM code, LPARAM param) {
+    if (code == PN_ITEM_CLICKED) {
+        if (const auto* item = reinterpret_cast<const CPopupItem*>(param)) OpenReminderLink(*item);
+    } else if (code == PN_STATE_CHANGED) {
+        // The closed popup's window is gone and it touches nothing after this
+        // report, so it may be deleted here.
+        const CPopupControl* popup = CPopupControl::FromNotifyParam(param);
+        if (popup && popup->Core().m_nState == PopupClosed) {
+            const auto it = std::find_if(m_popups.begin(), m_popups.end(),
+                                         [popup](const auto& open) { return open.get() == popup; });
+            if (it != m_popups.end()) m_popups.erase(it);
+        }
+    }
+    return 1;
+}

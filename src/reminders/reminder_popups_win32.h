@@ -1,0 +1,60 @@
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "reminders/popup/popup_control_win32.h"
+#include "reminders/popup/popup_resources_win32.h"
+#include "reminders/reminder_rule.h"
+
+class CListCtrl;
+
+// Icon resources of a reminder popup: the 32 x 32 person icons and the
+// 16 x 16 close cross.
+struct ReminderIcons {
+    int man;
+    int woman;
+    int close;
+};
+
+// Fills a new popup with the reminder's texts, the icon of a man or a woman
+// and the close button, the icons loaded from `module`'s resources.
+void FillReminderPopup(CPopupCore& popup, HINSTANCE module, const ReminderIcons& icons,
+                       const ReminderTexts& texts, bool male);
+
+// The program's reminders: one popup for each person due, stacked above the
+// corner of the work area, kept while it is open. The owner window hands
+// its WM_POPUP_NOTIFY messages to OnPopupNotify.
+class CReminderPopups {
+  public:
+    // The icons come from `instance`'s resources.
+    CReminderPopups(HINSTANCE instance, const ReminderIcons& icons);
+    CReminderPopups(const CReminderPopups&) = delete;
+    CReminderPopups& operator=(const CReminderPopups&) = delete;
+    // Deletes the popups still open, the last one first, without reports.
+    ~CReminderPopups();
+
+    // For every row of `list` whose Days Left text is due within
+    // `notifyDays`, in the order shown, opens a popup with the row's texts,
+    // owned by `owner`. Popups already open stay: a person can have several.
+    void CheckReminders(const CListCtrl& list, int16_t notifyDays, HWND owner);
+    // Creates, fills, places and opens one popup and keeps it, even when its
+    // window cannot be made: it then holds its place.
+    CPopupControl& OpenReminder(const ReminderTexts& texts, bool male, HWND owner);
+    // WM_POPUP_NOTIFY: a click on an e-mail link opens what it stands for
+    // (see MailLinkTarget); a popup that reports it is closed is taken out
+    // and deleted. Returns 1.
+    LRESULT OnPopupNotify(WPARAM code, LPARAM param);
+
+    const std::vector<std::unique_ptr<CPopupControl>>& Popups() const { return m_popups; }
+
+  private:
+    HINSTANCE m_hInstance;
+    ReminderIcons m_icons;
+    // Colours and drawing helpers the popups share; outlives them.
+    CPopupResources m_popupResources;
+    // The open reminders in order of creation.
+    std::vector<std::unique_ptr<CPopupControl>> m_popups;
+};
