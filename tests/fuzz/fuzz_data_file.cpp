@@ -2,8 +2,9 @@
 // fennora-cli read it. Checks
 // - the line reader against a plain splitting of the bytes (texts, warnings,
 //   line numbers), with the loader's buffer size or another one;
-// - the record grammar against a plain split of each line into fields, and
-//   that the three line decoders agree on the file's structure;
+// - the record grammar against a plain split of each line into fields, that
+//   the three line decoders agree on the file's structure, and that UTF-8
+//   decoding loses nothing it need not;
 // - each record's row texts on a made-up today: a Days Left of 0-366 and an
 //   age that agree with a day-by-day walk of the calendar for every real
 //   date, texts that read back as the record's values for every other one;
@@ -246,6 +247,28 @@ template <class Where> void CheckDate(std::u16string_view date, const CItem& ite
     }
 }
 
+// The UTF-8 line decoder gives well-formed UTF-16, at most one unit per
+// byte; where it replaced nothing, the text is exactly the bytes it came
+// from, written back as UTF-8.
+void CheckUtf8Decoding(std::string_view bytes) {
+    std::u16string text;
+    DecodeUtf8(bytes, text);
+    auto shown = [&] { return Shown(text); };
+    FUZZ_CHECK(text.size() <= bytes.size(), "UTF-8: more units than bytes: " + shown());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool high = text[i] >= 0xD800 && text[i] <= 0xDBFF,
+                   low = text[i] >= 0xDC00 && text[i] <= 0xDFFF;
+        FUZZ_CHECK(!low, "UTF-8: an unpaired low surrogate: " + shown());
+        if (high) {
+            FUZZ_CHECK(i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF,
+                       "UTF-8: an unpaired high surrogate: " + shown());
+            ++i;
+        }
+    }
+    if (text.find(u'\uFFFD') == std::u16string::npos)
+        FUZZ_CHECK(Utf16ToUtf8(text) == bytes, "UTF-8: not the bytes it came from: " + shown());
+}
+
 // The records the loader gives, field by field against the plain split of
 // the same lines.
 void CheckRecords(std::string_view file, TextDecoder decoder, const std::vector<CItem>& items) {
@@ -253,7 +276,9 @@ void CheckRecords(std::string_view file, TextDecoder decoder, const std::vector<
     std::u16string line;
     for (const Piece& piece : SplitIntoPieces(file, kLoaderSize)) {
         // A NUL byte ends the line for the loader.
-        decoder(piece.text.substr(0, piece.text.find('\0')), line);
+        const std::string_view bytes = piece.text.substr(0, piece.text.find('\0'));
+        decoder(bytes, line);
+        CheckUtf8Decoding(bytes);
         Fields fields;
         const LineIs kind = SplitRecordLine(line, fields);
         if (kind == LineIs::End) break;
