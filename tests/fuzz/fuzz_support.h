@@ -41,6 +41,17 @@ inline std::string Shown(std::u16string_view text) {
     return out + "\"";
 }
 
+inline bool IsAsciiDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+inline bool AllDigits(std::u16string_view text) {
+    for (char16_t c : text) {
+        if (!IsAsciiDigit(c)) return false;
+    }
+    return !text.empty();
+}
+
 // How raw bytes become a UTF-16 text: one unit per byte (every ASCII
 // character easy to reach), little-endian pairs (any unit, unpaired
 // surrogates too), or UTF-8 (pairs for characters outside the BMP).
