@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs every test: native unit tests, the same under ASan/UBSan, the 64-bit
-# Windows build's tests under wine (unit and end-to-end), and the 32-bit
-# Windows build (compiled and linked; it cannot run here).
+# Runs every test: native unit tests, the same under ASan/UBSan, a short run
+# of each fuzz target, the 64-bit Windows build's tests under wine (unit and
+# end-to-end), and the 32-bit Windows build (compiled and linked; it cannot
+# run here).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
@@ -23,6 +24,12 @@ configure native-asan -DCMAKE_BUILD_TYPE=Debug -DFENNORA_SANITIZE=ON
 cmake --build "$build/native-asan" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$build/native-asan" --output-on-failure -j"$jobs"
+
+echo "== fuzz targets (clang, libFuzzer, ASan and UBSan): the corpus and a short run of each"
+configure fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DFENNORA_SANITIZE=ON -DFENNORA_FUZZ=ON
+cmake --build "$build/fuzz" -j"$jobs" --target fennora_fuzz
+ctest --test-dir "$build/fuzz" -L fuzz --output-on-failure -j"$jobs"
 
 echo "== win32 (i686), build only"
 configure win32 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw32.cmake" -DFENNORA_TESTS=OFF
