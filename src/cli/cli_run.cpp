@@ -5,6 +5,7 @@
 #include "cli/row_order.h"
 #include "data/row_texts.h"
 #include "data/text_codecs.h"
+#include "fennora_version.h"
 #include "reminders/reminder_rule.h"
 
 namespace {
@@ -85,6 +86,10 @@ int RunCli(const std::vector<std::string>& args, const CliPlatform& platform, co
     }
     if (options.help) {
         out(kCliUsage);
+        return 0;
+    }
+    if (options.version) {
+        out("fennora-cli " FENNORA_VERSION "\n");
         return 0;
     }
 
