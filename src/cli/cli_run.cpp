@@ -5,8 +5,9 @@
 #include "cli/row_order.h"
 #include "data/row_texts.h"
 #include "data/text_codecs.h"
-#include "fennora_version.h"
 #include "reminders/reminder_rule.h"
+
+#include "fennora_version.h"
 
 namespace {
 

@@ -1,17 +1,21 @@
 #include "version_info.h"
 
 #include "json.h"
-#include "unique_handle.h"
 
 #include <windows.h>
 
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 namespace {
 
-using UniqueModule = Unique<HMODULE, FreeLibrary>;
+struct FreeModule {
+    void operator()(HMODULE module) const { FreeLibrary(module); }
+};
+using UniqueModule = std::unique_ptr<std::remove_pointer_t<HMODULE>, FreeModule>;
 
 const wchar_t* const kStandardNames[] = {
     L"Comments",     L"CompanyName",    L"FileDescription", L"FileVersion",

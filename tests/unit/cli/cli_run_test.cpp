@@ -8,6 +8,7 @@
 
 #include "../data/memory_file.h"
 #include "data/text_codecs.h"
+
 #include "fennora_version.h"
 
 namespace {
