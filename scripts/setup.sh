@@ -13,6 +13,7 @@ packages=(
   wine wine64 fonts-wine
   xvfb xdotool x11-utils imagemagick
   python3 time procps
+  git
 )
 
 missing=()
