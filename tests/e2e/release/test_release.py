@@ -234,6 +234,9 @@ class UnpackedRelease(FennoraTestCase):
                     self.assertEqual(VOS_NT_WINDOWS32, info["file_os"])
                     self.assertEqual([ENGLISH_US_UNICODE], info["translations"])
                     strings = info["strings"]
+                    self.assertEqual({"CompanyName", "FileDescription", "FileVersion", "InternalName",
+                                      "LegalCopyright", "OriginalFilename", "ProductName", "ProductVersion"},
+                                     set(strings))
                     self.assertEqual("Fennora", strings["ProductName"])
                     self.assertEqual("Quorvane", strings["CompanyName"])
                     self.assertEqual(VERSION, strings["FileVersion"])
