@@ -14,6 +14,7 @@ packages=(
   xvfb xdotool x11-utils imagemagick
   python3 time procps
   clang libclang-rt-14-dev llvm
+  git
 )
 
 missing=()

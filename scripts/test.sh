@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs every test: native unit tests, the same under ASan/UBSan, a short run
 # of each fuzz target, the 64-bit Windows build's tests under wine (unit and
-# end-to-end), and the 32-bit Windows build (compiled and linked; it cannot
-# run here).
+# end-to-end), the 32-bit Windows build (compiled and linked; it cannot run
+# here), and the release zips (built twice to the same bytes; checked,
+# unpacked and run under wine).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
@@ -44,3 +45,8 @@ source "$root/scripts/wine-env.sh"
 # displays of their own).
 bash "$root/scripts/with-display.sh" --prefix "$FENNORA_WINE_TEMPLATE" \
   ctest --test-dir "$build/win64" --output-on-failure -j"$jobs"
+
+echo "== packages: built twice and compared, then unpacked and used under wine"
+FENNORA_DIST_DIR="$build/dist" bash "$root/scripts/package.sh" --verify
+FENNORA_PACKAGE_DIR="$build/dist" ctest --test-dir "$build/win64" -R '^e2e\.release\.' --no-tests=error \
+  --output-on-failure

@@ -4,7 +4,8 @@
 
 const char kCliUsage[] =
     "usage: fennora-cli [--file PATH] [--today YYYY-MM-DD] [--short] [--sort N] [--descending]\n"
-    "                   [--days N] [--encoding NAME] (list | due)\n";
+    "                   [--days N] [--encoding NAME] (list | due)\n"
+    "       fennora-cli (--help | --version)\n";
 
 namespace {
 
@@ -74,6 +75,8 @@ std::string ParseCliOptions(const std::vector<std::string>& args, CliOptions& op
         std::string error;
         if (name == "--help" || name == "-h") {
             error = flag(options.help, true);
+        } else if (name == "--version") {
+            error = flag(options.version, true);
         } else if (name == "--short") {
             error = flag(options.shortDates, true);
         } else if (name == "--descending") {
@@ -106,6 +109,6 @@ std::string ParseCliOptions(const std::vector<std::string>& args, CliOptions& op
         }
         if (!error.empty()) return error;
     }
-    if (!haveCommand && !options.help) return "a command is needed: list or due";
+    if (!haveCommand && !options.help && !options.version) return "a command is needed: list or due";
     return {};
 }

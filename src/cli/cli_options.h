@@ -25,6 +25,7 @@ struct CliOptions {
     TextDecoder decoder = nullptr; // nullptr: the platform's default
     CliCommand command = CliCommand::List;
     bool help = false;
+    bool version = false;
 };
 
 extern const char kCliUsage[];

@@ -7,6 +7,8 @@
 #include "data/text_codecs.h"
 #include "reminders/reminder_rule.h"
 
+#include "fennora_version.h"
+
 namespace {
 
 // Collects output and hands it on in large pieces.
@@ -85,6 +87,10 @@ int RunCli(const std::vector<std::string>& args, const CliPlatform& platform, co
     }
     if (options.help) {
         out(kCliUsage);
+        return 0;
+    }
+    if (options.version) {
+        out("fennora-cli " FENNORA_VERSION "\n");
         return 0;
     }
 

@@ -6,6 +6,7 @@
 #include "popup_commands.h"
 #include "registry.h"
 #include "shell_commands.h"
+#include "version_info.h"
 #include "window_query.h"
 
 #include <commctrl.h>
@@ -239,6 +240,7 @@ const std::map<std::wstring, Handler>& Table() {
         {L"find_hit", FindHit},
         {L"watch_visible", WatchVisible},
         {L"acp", [](const Args&, ProcessTable&) { return json::Num(GetACP()); }},
+        {L"version_info", VersionInfo},
         {L"reg_get", [](const Args& a, ProcessTable&) { return RegistryGet(a.Text(0), a.Text(1)); }},
         {L"reg_values", [](const Args& a, ProcessTable&) { return RegistryValues(a.Text(0)); }},
         {L"reg_set",

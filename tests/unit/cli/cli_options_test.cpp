@@ -91,6 +91,7 @@ TEST(CliOptions, UsageErrors) {
         {"--today", "list"},
         {"--encoding", "klingon", "list"},
         {"--short=yes", "list"},
+        {"--version=2"},
         {"--file"},
         {"-x", "list"},
     };
@@ -103,13 +104,23 @@ TEST(CliOptions, UsageErrors) {
     }
 }
 
-TEST(CliOptions, EncodingsAndHelp) {
+TEST(CliOptions, EncodingsHelpAndVersion) {
     CliOptions options;
     ASSERT_EQ(ParseCliOptions({"--encoding", "utf-8", "list"}, options), "");
     EXPECT_EQ(options.decoder, DecodeUtf8);
+    EXPECT_FALSE(options.help);
+    EXPECT_FALSE(options.version);
     CliOptions help;
     ASSERT_EQ(ParseCliOptions({"--help"}, help), "");
     EXPECT_TRUE(help.help);
+    // --version needs no command, and wins over one.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--version"}, {"--version", "list"}}) {
+        CliOptions version;
+        ASSERT_EQ(ParseCliOptions(args, version), "") << args.size();
+        EXPECT_TRUE(version.version);
+        EXPECT_FALSE(version.help);
+    }
 }
 
 TEST(CliOptions, TodayIsADayOfTheProgramsCalendar) {

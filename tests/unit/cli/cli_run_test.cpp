@@ -9,6 +9,8 @@
 #include "data/text_codecs.h"
 #include "unit/data/memory_file.h"
 
+#include "fennora_version.h"
+
 namespace {
 
 struct RunResult {
@@ -194,6 +196,18 @@ TEST(CliRun, UsageErrorsAndHelp) {
     run = RunWith({"--help"}, kFile);
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("usage: fennora-cli"), std::string::npos);
+    EXPECT_NE(run.out.find("--version"), std::string::npos);
+}
+
+TEST(CliRun, VersionIsOneLineAndReadsNoFile) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--version"}, {"--version", "list"}}) {
+        // A file whose first byte fails to read: --version must not read it.
+        const RunResult run = RunWith(args, kFile, 0);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, "fennora-cli " FENNORA_VERSION "\n");
+        EXPECT_EQ(run.err, "");
+    }
 }
 
 TEST(CliRun, OddRecordsDoNotDisturbTheOthers) {
