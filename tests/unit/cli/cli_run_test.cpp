@@ -84,11 +84,15 @@ struct OutputCase {
     std::string out;
 };
 
-void ExpectOutput(const OutputCase& c) {
+std::string Joined(const std::vector<std::string>& args) {
     std::string joined;
-    for (const std::string& a : c.args)
+    for (const std::string& a : args)
         joined += a + " ";
-    SCOPED_TRACE(joined);
+    return joined;
+}
+
+void ExpectOutput(const OutputCase& c) {
+    SCOPED_TRACE(Joined(c.args));
     const RunResult run = RunWith(c.args, kFile);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, c.out);
@@ -191,13 +195,15 @@ std::string PlainList(const std::string& content, const Date& today, bool shortD
 TEST(CliRun, ListIsByteForByteThePlainComputation) {
     // Records of every kind, many of them tied, in windows-1252 and in UTF-8.
     std::mt19937 random(11);
-    const char* names[] = {"Anna", "anna", "ANNA", "Bob", "\xc9mile", "Zo\xeb", "", "a b", "Tom & Jerry", "~"};
-    const char* dates[] = {"07.03.1985", "07.03.", "11.06.1990", "", "7.3.1985", "31.12.2000", "29.02.2000",
-                           "01.01.0000", "99.99.9999", "xx", "10.06.2030", "\xff\xfe.03.1985", "-5.-2.-999"};
+    const char* names[] = {"Anna",   "anna", "ANNA", "Bob",         "\xc9mile",
+                           "Zo\xeb", "",     "a b",  "Tom & Jerry", "~"};
+    const char* dates[] = {"07.03.1985", "07.03.",           "11.06.1990", "",           "7.3.1985",
+                           "31.12.2000", "29.02.2000",       "01.01.0000", "99.99.9999", "xx",
+                           "10.06.2030", "\xff\xfe.03.1985", "-5.-2.-999"};
     std::string ansi;
     for (int i = 0; i < 3000; ++i) {
-        ansi += std::to_string(i) + "=" + names[random() % std::size(names)] + std::to_string(random() % 4) + ";" +
-                dates[random() % std::size(dates)] + ";" + std::to_string(random() % 2) + ";a@b;" +
+        ansi += std::to_string(i) + "=" + names[random() % std::size(names)] + std::to_string(random() % 4) +
+                ";" + dates[random() % std::size(dates)] + ";" + std::to_string(random() % 2) + ";a@b;" +
                 (random() % 3 ? "\r\n" : "\n");
         if (random() % 50 == 0) ansi += "; a comment\r\n[Section]\r\n";
     }
@@ -218,12 +224,15 @@ TEST(CliRun, ListIsByteForByteThePlainComputation) {
                     const RunResult run = RunWith(args, *content);
                     ASSERT_EQ(run.status, 0);
                     // Not EXPECT_EQ on the whole: a difference is shown by its first line.
-                    const std::string plain = PlainList(*content, {2024, 6, 10}, shortDates, column, ascending);
-                    const auto differ = std::mismatch(run.out.begin(), run.out.end(), plain.begin(), plain.end());
+                    const std::string plain =
+                        PlainList(*content, {2024, 6, 10}, shortDates, column, ascending);
+                    const auto differ =
+                        std::mismatch(run.out.begin(), run.out.end(), plain.begin(), plain.end());
                     const size_t at = static_cast<size_t>(differ.first - run.out.begin());
                     const size_t line = run.out.rfind('\n', at == 0 ? 0 : at - 1);
                     EXPECT_TRUE(run.out == plain)
-                        << "first difference in: " << run.out.substr(line == std::string::npos ? 0 : line + 1, 80);
+                        << "first difference in: "
+                        << run.out.substr(line == std::string::npos ? 0 : line + 1, 80);
                 }
             }
         }
@@ -290,7 +299,7 @@ TEST(CliRun, EncodingDetectedOrForced) {
          "\xd0\x90\xd0\xb1\t1 January 2000\t205\t24\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.args.front() + " " + c.args[1]);
+        SCOPED_TRACE(Joined(c.args) + "on " + c.file.substr(0, 12));
         const RunResult run = RunWith(c.args, c.file);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out, c.out);
