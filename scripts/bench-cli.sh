@@ -2,11 +2,16 @@
 # Usage: bench-cli.sh [RECORDS...]   (default: 10000 100000 1000000)
 # Times `fennora-cli list` on generated data files and compares it with
 # `wc -l` on the same file and with GNU sort on an equivalent tab-separated
-# file (the same rows, sorted by the same column). Prints figures only; it
-# checks nothing.
+# file (the same rows, sorted by the same column). Each command runs
+# FENNORA_BENCH_RUNS times (default 5); the figures are medians of the wall
+# seconds and of the processor seconds (user + system: GNU sort may use more
+# than one processor), and the peak memory. Prints figures only; it checks
+# nothing. The goals on 1,000,000 records: list/sort at most 0.25, list/wc
+# at most 15, memory at most 1.5 times the file.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FENNORA_BUILD_DIR:-$root/build}/bench-cli
+runs=${FENNORA_BENCH_RUNS:-5}
 work=$(mktemp -d /tmp/fennora-bench.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
@@ -33,37 +38,41 @@ generate() { # count file
   }' > "$2"
 }
 
-now() { echo "${EPOCHREALTIME/./}"; } # microseconds
-
-# Best wall time of three runs, in seconds, and the peak memory of the last
-# run in KiB: "SECONDS KIB".
+# Runs a command `runs` times with its output thrown away: "WALL CPU KIB",
+# the medians of the wall and processor seconds and the largest peak memory.
 measure() { # command...
-  local best=0 start end elapsed peak
-  for _ in 1 2 3; do
-    start=$(now)
-    /usr/bin/time -v -o "$work/time" "$@" >/dev/null
-    end=$(now)
-    elapsed=$((end - start))
-    if ((best == 0 || elapsed < best)); then best=$elapsed; fi
-  done
-  peak=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time")
-  awk -v us="$best" -v kb="$peak" 'BEGIN { printf "%.4f %d\n", us / 1e6, kb }'
+  local i
+  for ((i = 0; i < runs; i++)); do
+    /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$@" >/dev/null
+    cat "$work/time"
+  done | awk '
+    { wall[NR] = $1; cpu[NR] = $2 + $3; if ($4 > peak) peak = $4 }
+    function median(a, n,   i, j, t) {
+      for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+      return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+    }
+    END { printf "%.3f %.3f %d\n", median(wall, NR), median(cpu, NR), peak }'
 }
 
-printf '%-9s %9s %9s %9s %9s %8s %8s %10s %10s %8s\n' records file_MiB list_s wc_s sort_s list/wc list/sort list_MiB sort_MiB mem/file
+printf '%-9s %8s | %8s %7s %7s | %7s %7s | %7s %7s | %8s %7s\n' \
+  records file_MiB list_s wc_s sort_s list/wc cpu list/so cpu list_MiB mem/fil
 for count in "${@:-10000 100000 1000000}"; do
   for n in $count; do
     data=$work/Fennora-$n.ini
     generate "$n" "$data"
     # The same rows as tab-separated text, in file order.
     "$cli" --file "$data" --today 2024-06-10 --sort 9 list > "$work/rows-$n.tsv"
-    read -r list_s list_kb < <(measure "$cli" --file "$data" --today 2024-06-10 list)
-    read -r wc_s _ < <(measure wc -l "$data")
-    read -r sort_s sort_kb < <(measure env LC_ALL=C sort -s -t "$(printf '\t')" -k3,3n "$work/rows-$n.tsv")
+    read -r list_s list_cpu list_kb < <(measure "$cli" --file "$data" --today 2024-06-10 list)
+    read -r wc_s wc_cpu _ < <(measure wc -l "$data")
+    read -r sort_s sort_cpu _ < <(measure env LC_ALL=C sort -s -t "$(printf '\t')" -k3,3n "$work/rows-$n.tsv")
     size=$(stat -c %s "$data")
-    awk -v n="$n" -v size="$size" -v l="$list_s" -v w="$wc_s" -v s="$sort_s" -v lk="$list_kb" -v sk="$sort_kb" 'BEGIN {
-      printf "%-9d %9.1f %9.4f %9.4f %9.4f %8.1f %8.2f %10.1f %10.1f %8.2f\n",
-        n, size / 1048576, l, w, s, l / w, l / s, lk / 1024, sk / 1024, lk * 1024 / size
+    awk -v n="$n" -v size="$size" -v l="$list_s" -v lc="$list_cpu" -v w="$wc_s" -v wc="$wc_cpu" \
+        -v s="$sort_s" -v sc="$sort_cpu" -v lk="$list_kb" 'BEGIN {
+      # Processor seconds below the clock ticks of 10 ms give no ratio.
+      wcr = wc > 0 ? sprintf("%7.1f", lc / wc) : "    n/a"
+      scr = sc > 0 ? sprintf("%7.2f", lc / sc) : "    n/a"
+      printf "%-9d %8.1f | %8.3f %7.3f %7.3f | %7.1f %s | %7.2f %s | %8.1f %7.2f\n",
+        n, size / 1048576, l, w, s, l / w, wcr, l / s, scr, lk / 1024, lk * 1024 / size
     }'
   done
 done

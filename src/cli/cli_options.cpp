@@ -97,9 +97,8 @@ std::string ParseCliOptions(const std::vector<std::string>& args, CliOptions& op
             if (!takeValue() || !ParseInteger(*value, days)) return "--days needs a number";
             options.notifyDays = ToNotifyDays(static_cast<uint32_t>(days));
         } else if (name == "--encoding") {
-            if (!takeValue()) return "--encoding needs a name";
-            options.decoder = DecoderForName(*value);
-            if (!options.decoder) return "unknown encoding " + *value;
+            if (!takeValue() || value->empty()) return "--encoding needs a name";
+            options.encoding = *value;
         } else if (name == "list" || name == "due") {
             if (haveCommand) return "only one command";
             options.command = name == "list" ? CliCommand::List : CliCommand::Due;

@@ -7,7 +7,6 @@
 
 #include "data/calendar.h"
 #include "data/list_columns.h"
-#include "data/text_codecs.h"
 #include "reminders/reminder_rule.h"
 
 enum class CliCommand { List, Due };
@@ -22,7 +21,7 @@ struct CliOptions {
     uint8_t sortColumn = kDefaultSortColumn;
     bool ascending = true;
     int16_t notifyDays = kDefaultNotifyDays;
-    TextDecoder decoder = nullptr; // nullptr: the platform's default
+    std::optional<std::string> encoding; // empty: detected from the file
     CliCommand command = CliCommand::List;
     bool help = false;
     bool version = false;

@@ -14,7 +14,9 @@ namespace {
 // Collects output and hands it on in large pieces.
 class COutputBuffer {
   public:
-    explicit COutputBuffer(const WriteFn& write) : m_write(write) {}
+    explicit COutputBuffer(const WriteFn& write) : m_write(write) {
+        m_text.reserve(kFlushSize + kFlushSize / 8);
+    }
     COutputBuffer(const COutputBuffer&) = delete;
     COutputBuffer& operator=(const COutputBuffer&) = delete;
     ~COutputBuffer() { Flush(); }
@@ -30,40 +32,42 @@ class COutputBuffer {
     }
 
   private:
-    static constexpr size_t kFlushSize = size_t{1} << 16;
+    static constexpr size_t kFlushSize = size_t{1} << 20;
     const WriteFn& m_write;
     std::string m_text;
 };
 
-void PrintList(const std::vector<CSortedRow>& rows, const Date& today, bool shortDates, COutputBuffer& out) {
+void PrintList(const CRowOrder& rows, const Date& today, bool shortDates, COutputBuffer& out) {
     // The name is written as stored; the other cells come from the date.
     CItem item;
-    RowTexts texts;
-    for (const CSortedRow& row : rows) {
-        row.record->DateTo(item);
-        MakeRowTexts(item, today, shortDates, texts);
+    constexpr size_t kAhead = 16;
+    for (size_t k = 0; k < kAhead; ++k)
+        rows.Prefetch(k);
+    for (size_t k = 0; k < rows.Size(); ++k) {
+        rows.Prefetch(k + kAhead);
+        const CStoredRecord& record = rows.Record(k);
+        record.DateTo(item);
         std::string& text = out.Text();
-        text += row.record->Name();
-        text += '\t';
-        AppendUtf8(text, texts.birthday);
-        text += '\t';
-        AppendUtf8(text, texts.daysLeft);
-        text += '\t';
-        AppendUtf8(text, texts.age);
+        text += record.Name();
+        for (int column : {ColumnBirthday, ColumnDaysLeft, ColumnAge}) {
+            text += '\t';
+            AppendCellText(text, item, today, shortDates, column);
+        }
         out.Line();
     }
 }
 
-void PrintDue(const std::vector<CSortedRow>& rows, const Date& today, bool shortDates, int16_t notifyDays,
+void PrintDue(const CRowOrder& rows, const Date& today, bool shortDates, int16_t notifyDays,
               COutputBuffer& out) {
     CItem item;
     RowTexts texts;
     bool first = true;
-    for (const CSortedRow& row : rows) {
-        row.record->DateTo(item);
+    for (size_t k = 0; k < rows.Size(); ++k) {
+        const CStoredRecord& record = rows.Record(k);
+        record.DateTo(item);
         MakeRowTexts(item, today, shortDates, texts);
         if (!IsDue(texts.daysLeft, notifyDays)) continue;
-        row.record->To(item);
+        record.To(item);
         const ReminderTexts popup = MakeReminderTexts(item, texts.age, texts.birthday);
         if (!first) out.Line();
         first = false;
@@ -80,7 +84,15 @@ void PrintDue(const std::vector<CSortedRow>& rows, const Date& today, bool short
 int RunCli(const std::vector<std::string>& args, const CliPlatform& platform, const WriteFn& out,
            const WriteFn& err) {
     CliOptions options;
-    const std::string problem = ParseCliOptions(args, options);
+    std::string problem = ParseCliOptions(args, options);
+    DataFileDecoding decoding{std::nullopt, platform.defaultDecode, platform.defaultSplitsOnBytes};
+    if (problem.empty() && options.encoding) {
+        if (auto forced = ForcedDecoding(*options.encoding, platform.codePage))
+            decoding = std::move(*forced);
+        else
+            problem = "unknown encoding " + *options.encoding +
+                      ": give utf-8, utf-16le, utf-16be or an 8-bit code page the system knows";
+    }
     if (!problem.empty()) {
         err("fennora-cli: " + problem + "\n" + kCliUsage);
         return 2;
@@ -95,17 +107,18 @@ int RunCli(const std::vector<std::string>& args, const CliPlatform& platform, co
     }
 
     const std::u16string path = options.file ? Utf8ToUtf16(*options.file) : platform.defaultFile;
-    DecodeIntoFn decode = platform.defaultDecode;
-    if (options.decoder) decode = options.decoder;
-    CRecordStore store;
+    // The list shows no addresses.
+    CRecordStore store(options.command == CliCommand::Due);
     const bool loaded = ReadDataFile(
-        platform.open, path, decode, [&err](const std::u16string& text) { err(Utf16ToUtf8(text) + "\n"); },
-        [&store](const CItem& item) { store.Add(item); });
+        platform.open, path, decoding, [&err](const std::u16string& text) { err(Utf16ToUtf8(text) + "\n"); },
+        [&store](const CItem& item) { store.Add(item); },
+        [&store](const RecordFields<char>& fields, const CFieldDecoder& decoder) {
+            store.Add(fields, decoder);
+        });
     if (!loaded) err(Utf16ToUtf8(kLoadFailedMessage) + "\n");
 
     const Date today = options.today ? *options.today : platform.today();
-    const std::vector<CSortedRow> rows =
-        SortRows(store, today, options.shortDates, options.sortColumn, options.ascending);
+    const CRowOrder rows(store, today, options.shortDates, options.sortColumn, options.ascending);
     COutputBuffer buffer(out);
     if (options.command == CliCommand::List)
         PrintList(rows, today, options.shortDates, buffer);

@@ -4,22 +4,26 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/cli_encoding.h"
 #include "data/byte_file.h"
 #include "data/calendar.h"
 #include "data/data_file.h"
 
 // Where the console front end meets its platform.
 struct CliPlatform {
-    std::u16string defaultFile;  // the data file next to the program
-    ByteFileOpener open;         // how the data file is opened
-    DecodeIntoFn defaultDecode;  // the platform's 8-bit encoding
-    std::function<Date()> today; // the local date
+    std::u16string defaultFile;        // the data file next to the program
+    ByteFileOpener open;               // how the data file is opened
+    DecodeIntoFn defaultDecode;        // the platform's ANSI code page
+    bool defaultSplitsOnBytes = false; // see DataFileDecoding::ansiSplitsOnBytes
+    CodePageFn codePage;               // other 8-bit code pages by name
+    std::function<Date()> today;       // the local date
 };
 
 using WriteFn = std::function<void(std::string_view bytes)>;
 
 // Runs the console front end on args (UTF-8, without the program name),
 // writing UTF-8 to out and err. Returns the exit status: 0 success, 1 the
-// data file is missing or cannot be read, 2 a usage error.
+// data file is missing or cannot be read, 2 a usage error (an encoding it
+// cannot read the file in among them).
 int RunCli(const std::vector<std::string>& args, const CliPlatform& platform, const WriteFn& out,
            const WriteFn& err);

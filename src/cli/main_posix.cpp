@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli_stdio.h"
+#include "cli/code_page_iconv.h"
 #include "data/byte_file_stdio.h"
 #include "data/text_codecs.h"
 
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     platform.defaultFile = Utf8ToUtf16(ProgramFolder(argc > 0 ? argv[0] : nullptr) + "Fennora.ini");
     platform.open = OpenStdioFile;
     platform.defaultDecode = DecodeWindows1252;
+    platform.defaultSplitsOnBytes = true;
+    platform.codePage = IconvDecoder;
     platform.today = LocalToday;
     return RunCliOnStdio(args, platform);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/cli_stdio.h"
+#include "cli/code_page_win32.h"
 #include "data/byte_file_win32.h"
 #include "data/data_file_win32.h"
 #include "framework/wide_text.h"
@@ -23,6 +24,7 @@ int wmain(int argc, wchar_t** argv) {
     platform.defaultFile = ToU16(DataFilePath());
     platform.open = OpenSharedReadFile;
     platform.defaultDecode = DecodeThreadAnsi;
+    platform.codePage = CodePageDecoder;
     platform.today = LocalToday;
     return RunCliOnStdio(args, platform);
 }

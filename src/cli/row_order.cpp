@@ -1,83 +1,158 @@
 #include "cli/row_order.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <string>
+#include <utility>
 
+#include "data/list_columns.h"
 #include "data/list_compare.h"
 #include "data/row_texts.h"
 #include "data/text_codecs.h"
 
 namespace {
 
-// Rows that compare equal stay in file order: the index breaks every tie,
-// so the quicker unstable sort gives the stable order.
-
-// Kind 1 on a million rows: each row's number is taken once. A number too
-// long for 64 bits is marked, and any pair holding one is compared from its
-// texts by the list's own rule.
-constexpr uint64_t kLongNumber = UINT64_MAX;
-
-struct NumberEntry {
-    uint64_t key;
-    CSortedRow row;
-};
-
-std::vector<CSortedRow> SortByNumber(const CRecordStore& store, const Date& today, bool shortDates,
-                                     int column, intptr_t param) {
-    std::vector<NumberEntry> entries;
-    entries.reserve(store.Size());
-    CItem item;
-    RowTexts texts;
-    store.ForEach([&](const CStoredRecord& record) {
-        record.DateTo(item);
-        MakeRowTexts(item, today, shortDates, texts);
-        uint64_t value = 0;
-        const uint64_t key = DigitNumberValue(texts.Column(column), value) ? value : kLongNumber;
-        entries.push_back({key, {&record, entries.size()}});
-    });
-    RowTexts textsA, textsB;
-    CItem itemA, itemB;
-    const int sign = param >= 0 ? 1 : -1;
-    std::sort(entries.begin(), entries.end(), [&](const NumberEntry& a, const NumberEntry& b) {
-        int order = 0;
-        if (a.key != kLongNumber && b.key != kLongNumber) {
-            order = a.key == b.key ? 0 : (a.key < b.key ? -sign : sign);
-        } else {
-            a.row.record->DateTo(itemA);
-            b.row.record->DateTo(itemB);
-            MakeRowTexts(itemA, today, shortDates, textsA);
-            MakeRowTexts(itemB, today, shortDates, textsB);
-            order = CompareCellTexts(textsA.Column(column), textsB.Column(column), param);
+// Sorts the places 0..n-1 by their keys, stably: a least-significant-digit
+// radix sort in 16-bit digits, one pass for keys below 65536.
+void SortPlacesByKey(const CLargeArray<uint32_t>& keys, uint32_t maxKey, CLargeArray<uint32_t>& order) {
+    const size_t n = keys.size();
+    constexpr uint32_t kDigit = 1u << 16;
+    std::vector<size_t> starts(kDigit);
+    const auto scatter = [&](int shift, auto placeAt, CLargeArray<uint32_t>& out) {
+        std::fill(starts.begin(), starts.end(), 0);
+        for (size_t i = 0; i < n; ++i)
+            ++starts[(keys[placeAt(i)] >> shift) & (kDigit - 1)];
+        size_t sum = 0;
+        for (size_t& start : starts)
+            sum += std::exchange(start, sum);
+        for (size_t i = 0; i < n; ++i) {
+            const uint32_t place = placeAt(i);
+            out[starts[(keys[place] >> shift) & (kDigit - 1)]++] = place;
         }
-        return order != 0 ? order < 0 : a.row.index < b.row.index;
-    });
-    std::vector<CSortedRow> rows;
-    rows.reserve(entries.size());
-    for (const NumberEntry& entry : entries)
-        rows.push_back(entry.row);
-    return rows;
+    };
+    const auto inFileOrder = [](size_t i) { return static_cast<uint32_t>(i); };
+    if (maxKey < kDigit) {
+        scatter(0, inFileOrder, order);
+        return;
+    }
+    CLargeArray<uint32_t> low(n);
+    scatter(0, inFileOrder, low);
+    scatter(
+        16, [&low](size_t i) { return low[i]; }, order);
 }
 
-std::vector<CSortedRow> SortByName(const CRecordStore& store, intptr_t param) {
-    std::vector<CSortedRow> rows;
-    rows.reserve(store.Size());
-    store.ForEach([&rows](const CStoredRecord& record) { rows.push_back({&record, rows.size()}); });
-    std::u16string nameA, nameB;
-    std::sort(rows.begin(), rows.end(), [&](const CSortedRow& a, const CSortedRow& b) {
-        DecodeUtf8(a.record->Name(), nameA);
-        DecodeUtf8(b.record->Name(), nameB);
-        const int order = CompareCellTexts(nameA, nameB, param);
-        return order != 0 ? order < 0 : a.index < b.index;
-    });
-    return rows;
+// The first four UTF-16 units of a name with A-Z folded, packed so that
+// their order is the list's text order; names that agree on them are
+// compared whole. A NUL never reaches a name (it ends the line), so a 0
+// stands for "no more units".
+uint64_t NamePrefixKey(std::string_view name, std::u16string& scratch) {
+    // Four characters take at most sixteen bytes of UTF-8.
+    DecodeUtf8(name.substr(0, 16), scratch);
+    uint64_t key = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        char16_t unit = i < scratch.size() ? scratch[i] : 0;
+        if (unit >= u'A' && unit <= u'Z') unit = static_cast<char16_t>(unit + (u'a' - u'A'));
+        key = key << 16 | unit;
+    }
+    return key;
 }
 
 } // namespace
 
+CRowOrder::CRowOrder(const CRecordStore& store, const Date& today, bool shortDates, int column,
+                     bool ascending)
+    : m_records(store.Size()), m_order(store.Size()) {
+    size_t place = 0;
+    store.ForEach([&](const CStoredRecord& record) { m_records[place++] = &record; });
+    if (column == ColumnName)
+        OrderByName(ascending);
+    else
+        OrderByNumber(today, shortDates, column, ascending);
+    // The records in list order: whoever goes through the rows then reads
+    // one array in order, and can ask for the records ahead.
+    CLargeArray<const CStoredRecord*> listed(m_records.size());
+    for (size_t k = 0; k < listed.size(); ++k)
+        listed[k] = m_records[m_order[k]];
+    m_records = std::move(listed);
+}
+
+void CRowOrder::OrderByName(bool ascending) {
+    const size_t n = m_records.size();
+    std::vector<uint64_t> prefixes(n);
+    std::u16string scratch;
+    for (size_t i = 0; i < n; ++i) {
+        prefixes[i] = NamePrefixKey(m_records[i]->Name(), scratch);
+        m_order[i] = static_cast<uint32_t>(i);
+    }
+    const intptr_t param = SortParam(SortKindText, ascending);
+    std::u16string nameA, nameB;
+    // Rows that compare equal stay in file order: the place breaks every
+    // tie, so the quicker unstable sort gives the stable order.
+    std::sort(m_order.begin(), m_order.end(), [&](uint32_t a, uint32_t b) {
+        int order = 0;
+        if (prefixes[a] != prefixes[b]) {
+            order = (prefixes[a] < prefixes[b] ? -1 : 1) * (ascending ? 1 : -1);
+        } else {
+            DecodeUtf8(m_records[a]->Name(), nameA);
+            DecodeUtf8(m_records[b]->Name(), nameB);
+            order = CompareCellTexts(nameA, nameB, param);
+        }
+        return order != 0 ? order < 0 : a < b;
+    });
+}
+
+void CRowOrder::OrderByNumber(const Date& today, bool shortDates, int column, bool ascending) {
+    // Each row's number is taken once from its text. Numbers beyond 32 bits
+    // (which no date of the file gives) are ordered by the texts themselves.
+    const size_t n = m_records.size();
+    CLargeArray<uint32_t> keys(n);
+    uint32_t maxKey = 0;
+    std::string text;
+    CItem item;
+    for (size_t i = 0; i < n; ++i) {
+        m_records[i]->DateTo(item);
+        text.clear();
+        AppendCellText(text, item, today, shortDates, column);
+        uint64_t value = 0;
+        if (!DigitNumberValue(text, value) || value > UINT32_MAX) {
+            OrderByCellTexts(today, shortDates, column, ascending);
+            return;
+        }
+        keys[i] = static_cast<uint32_t>(value);
+        maxKey = std::max(maxKey, keys[i]);
+    }
+    // Descending: the complements, sorted the same stable way.
+    if (!ascending) {
+        for (uint32_t& key : keys)
+            key = maxKey - key;
+    }
+    SortPlacesByKey(keys, maxKey, m_order);
+}
+
+void CRowOrder::OrderByCellTexts(const Date& today, bool shortDates, int column, bool ascending) {
+    const size_t n = m_records.size();
+    for (size_t i = 0; i < n; ++i)
+        m_order[i] = static_cast<uint32_t>(i);
+    const intptr_t param = SortParam(SortKindForColumn(column), ascending);
+    CItem itemA, itemB;
+    std::u16string textA, textB;
+    std::sort(m_order.begin(), m_order.end(), [&](uint32_t a, uint32_t b) {
+        m_records[a]->DateTo(itemA);
+        m_records[b]->DateTo(itemB);
+        textA.clear();
+        textB.clear();
+        AppendCellText(textA, itemA, today, shortDates, column);
+        AppendCellText(textB, itemB, today, shortDates, column);
+        const int order = CompareCellTexts(textA, textB, param);
+        return order != 0 ? order < 0 : a < b;
+    });
+}
+
 std::vector<CSortedRow> SortRows(const CRecordStore& store, const Date& today, bool shortDates, int column,
                                  bool ascending) {
-    const intptr_t param = SortParam(SortKindForColumn(column), ascending);
-    if (column == ColumnName) return SortByName(store, param);
-    return SortByNumber(store, today, shortDates, column, param);
+    const CRowOrder order(store, today, shortDates, column, ascending);
+    std::vector<CSortedRow> rows;
+    rows.reserve(order.Size());
+    for (size_t k = 0; k < order.Size(); ++k)
+        rows.push_back({&order.Record(k), order.Index(k)});
+    return rows;
 }

@@ -1,9 +1,35 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
+#include "cli/large_memory.h"
 #include "cli/record_store.h"
 #include "data/calendar.h"
+
+// The list order of a store's rows: sorted by the texts of one column under
+// the list's comparison, rows that compare equal kept in file order.
+class CRowOrder {
+  public:
+    CRowOrder(const CRecordStore& store, const Date& today, bool shortDates, int column, bool ascending);
+
+    size_t Size() const { return m_order.size(); }
+    // The record of the row shown at place k, and its place in the file.
+    const CStoredRecord& Record(size_t k) const { return *m_records[k]; }
+    size_t Index(size_t k) const { return m_order[k]; }
+    // Asks for the record of place k ahead of its use.
+    void Prefetch(size_t k) const {
+        if (k < m_records.size()) __builtin_prefetch(m_records[k]);
+    }
+
+  private:
+    void OrderByName(bool ascending);
+    void OrderByNumber(const Date& today, bool shortDates, int column, bool ascending);
+    void OrderByCellTexts(const Date& today, bool shortDates, int column, bool ascending);
+
+    CLargeArray<const CStoredRecord*> m_records; // in file order, once ordered in list order
+    CLargeArray<uint32_t> m_order;               // file places in list order
+};
 
 // One row of the sorted list: its record and the record's place in the file.
 struct CSortedRow {
@@ -11,7 +37,6 @@ struct CSortedRow {
     size_t index;
 };
 
-// The rows' list order: sorted by the texts of one column under the list's
-// comparison, rows that compare equal kept in file order.
+// The same order as a list of rows.
 std::vector<CSortedRow> SortRows(const CRecordStore& store, const Date& today, bool shortDates, int column,
                                  bool ascending);

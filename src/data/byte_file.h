@@ -4,13 +4,21 @@
 #include <stdexcept>
 #include <string>
 
-// A file open for reading, as raw bytes.
-class CByteFile {
+// A source of text units (bytes, or UTF-16 code units) read in order.
+template <class Unit> class CUnitFile {
   public:
-    virtual ~CByteFile() = default;
-    // Reads up to size bytes into buffer; fewer only at the end of the file.
+    virtual ~CUnitFile() = default;
+    // Reads up to count units into buffer; fewer only at the end of the file.
     // Throws CReadError when the file cannot be read.
-    virtual int Read(char* buffer, int size) = 0;
+    virtual int Read(Unit* buffer, int count) = 0;
+};
+
+// A file open for reading, as raw bytes.
+class CByteFile : public CUnitFile<char> {
+  public:
+    // Starts reading from the first byte again. Throws CReadError when the
+    // file cannot go back.
+    virtual void Rewind() = 0;
 };
 
 class CReadError : public std::runtime_error {

@@ -22,6 +22,10 @@ class CStdioFile final : public CByteFile {
         return static_cast<int>(count);
     }
 
+    void Rewind() override {
+        if (std::fseek(m_file.get(), 0, SEEK_SET) != 0) throw CReadError("the file cannot be read again");
+    }
+
   private:
     UniqueFile m_file;
 };

@@ -25,6 +25,11 @@ class CWin32File final : public CByteFile {
         return total;
     }
 
+    void Rewind() override {
+        if (!SetFilePointerEx(m_handle.get(), LARGE_INTEGER{}, nullptr, FILE_BEGIN))
+            throw CReadError("the file cannot be read again");
+    }
+
   private:
     UniqueFileHandle m_handle;
 };

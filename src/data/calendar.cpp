@@ -8,9 +8,9 @@ namespace {
 
 constexpr int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-constexpr const char16_t* kMonthNames[12] = {u"January",   u"February", u"March",    u"April",
-                                             u"May",       u"June",     u"July",     u"August",
-                                             u"September", u"October",  u"November", u"December"};
+constexpr const char* kMonthNames[12] = {"January",   "February", "March",    "April",
+                                         "May",       "June",     "July",     "August",
+                                         "September", "October",  "November", "December"};
 
 bool IsCalendarMonth(int month) {
     return month >= 1 && month <= 12;
@@ -76,6 +76,36 @@ int64_t Age(const Date& today, int day, int month, int year) {
     return CompareWithToday(today, month, day) == -1 ? age - 1 : age;
 }
 
+namespace {
+
+template <class String> void AppendDateTo(String& out, int day, int month, int year, bool shortStyle) {
+    using Char = typename String::value_type;
+    // A birthday known without its year (year 0) is written without one.
+    if (shortStyle) {
+        AppendDecimal(out, day, 2);
+        out += Char('.');
+        AppendDecimal(out, month, 2);
+        out += Char('.');
+        if (year != 0) AppendDecimal(out, year);
+        return;
+    }
+    AppendDecimal(out, day);
+    out += Char(' ');
+    // A month without a name is written as its number.
+    if (IsCalendarMonth(month)) {
+        for (const char* c = kMonthNames[month - 1]; *c; ++c)
+            out += Char(*c);
+    } else {
+        AppendDecimal(out, month);
+    }
+    if (year != 0) {
+        out += Char(' ');
+        AppendDecimal(out, year);
+    }
+}
+
+} // namespace
+
 void AppendDaysLeft(std::u16string& out, const Date& today, int day, int month) {
     AppendDecimal(out, DaysLeft(today, day, month));
 }
@@ -85,23 +115,19 @@ void AppendAge(std::u16string& out, const Date& today, int day, int month, int y
 }
 
 void AppendDate(std::u16string& out, int day, int month, int year, bool shortStyle) {
-    if (shortStyle) {
-        AppendDecimal(out, day, 2);
-        out += u'.';
-        AppendDecimal(out, month, 2);
-        out += u'.';
-        AppendDecimal(out, year);
-        return;
-    }
-    AppendDecimal(out, day);
-    out += u' ';
-    // A month without a name is written as its number.
-    if (IsCalendarMonth(month))
-        out += kMonthNames[month - 1];
-    else
-        AppendDecimal(out, month);
-    out += u' ';
-    AppendDecimal(out, year);
+    AppendDateTo(out, day, month, year, shortStyle);
+}
+
+void AppendDaysLeft(std::string& out, const Date& today, int day, int month) {
+    AppendDecimal(out, DaysLeft(today, day, month));
+}
+
+void AppendAge(std::string& out, const Date& today, int day, int month, int year) {
+    AppendDecimal(out, Age(today, day, month, year));
+}
+
+void AppendDate(std::string& out, int day, int month, int year, bool shortStyle) {
+    AppendDateTo(out, day, month, year, shortStyle);
 }
 
 std::u16string GetDaysLeft(const Date& today, int day, int month) {

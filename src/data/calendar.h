@@ -31,10 +31,14 @@ int64_t Age(const Date& today, int day, int month, int year);
 
 std::u16string GetDaysLeft(const Date& today, int day, int month);
 std::u16string GetAge(const Date& today, int day, int month, int year);
-// Short "07.03.1985" or long "7 March 1985".
+// Short "07.03.1985" or long "7 March 1985"; a year of 0 (a birthday known
+// without its year) is left out: "07.03." or "7 March".
 std::u16string FormatDate(int day, int month, int year, bool shortStyle);
 
-// The same texts appended to out.
+// The same texts appended to out, in UTF-16 or, for the console, in ASCII.
 void AppendDaysLeft(std::u16string& out, const Date& today, int day, int month);
 void AppendAge(std::u16string& out, const Date& today, int day, int month, int year);
 void AppendDate(std::u16string& out, int day, int month, int year, bool shortStyle);
+void AppendDaysLeft(std::string& out, const Date& today, int day, int month);
+void AppendAge(std::string& out, const Date& today, int day, int month, int year);
+void AppendDate(std::string& out, int day, int month, int year, bool shortStyle);

@@ -11,17 +11,21 @@ std::wstring DataFilePath() {
     return ProgramFolder() + L"Fennora.ini";
 }
 
-void DecodeThreadAnsi(std::string_view bytes, std::u16string& out) {
+void DecodeCodePage(unsigned codePage, std::string_view bytes, std::u16string& out) {
     out.clear();
     if (bytes.empty()) return;
     // A line is at most the reader's buffer, far below the int range.
     const int size = static_cast<int>(bytes.size());
-    const int units = MultiByteToWideChar(CP_THREAD_ACP, 0, bytes.data(), size, nullptr, 0);
+    const int units = MultiByteToWideChar(codePage, 0, bytes.data(), size, nullptr, 0);
     // Without flags the conversion only fails on invalid arguments; the line
     // then reads as empty and is passed over.
     if (units <= 0) return;
     out.resize(static_cast<size_t>(units));
-    MultiByteToWideChar(CP_THREAD_ACP, 0, bytes.data(), size, reinterpret_cast<wchar_t*>(out.data()), units);
+    MultiByteToWideChar(codePage, 0, bytes.data(), size, reinterpret_cast<wchar_t*>(out.data()), units);
+}
+
+void DecodeThreadAnsi(std::string_view bytes, std::u16string& out) {
+    DecodeCodePage(CP_THREAD_ACP, bytes, out);
 }
 
 void ShowLineWarningBox(const std::u16string& text) {
@@ -29,6 +33,7 @@ void ShowLineWarningBox(const std::u16string& text) {
 }
 
 bool LoadDataFileNextToProgram(CItemArray& items) {
-    return ReadDataFile(OpenSharedReadFile, ToU16(DataFilePath()), DecodeThreadAnsi, ShowLineWarningBox,
+    return ReadDataFile(OpenSharedReadFile, ToU16(DataFilePath()),
+                        DataFileDecoding{std::nullopt, DecodeThreadAnsi}, ShowLineWarningBox,
                         [&items](const CItem& item) { items.push_back(std::make_unique<CItem>(item)); });
 }

@@ -1,5 +1,9 @@
 #include "data/decimal.h"
 
+#include <algorithm>
+
+#include "data/decimal_digits.h"
+
 namespace {
 
 bool IsSpace(char16_t c) {
@@ -21,25 +25,45 @@ int32_t ParseDecimal(std::u16string_view text) {
     // stay there, so it stops growing instead of overflowing.
     constexpr int64_t kPastRange = int64_t{INT32_MAX} + 2;
     int64_t magnitude = 0;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        if (magnitude < kPastRange) magnitude = magnitude * 10 + (text[i] - u'0');
+    for (int digit; i < text.size() && (digit = DecimalDigitValue(text[i])) >= 0; ++i) {
+        if (magnitude < kPastRange) magnitude = magnitude * 10 + digit;
     }
     if (negative) return magnitude > -int64_t{INT32_MIN} ? INT32_MIN : static_cast<int32_t>(-magnitude);
     return magnitude > INT32_MAX ? INT32_MAX : static_cast<int32_t>(magnitude);
 }
 
-void AppendDecimal(std::u16string& out, int64_t value, int minDigits) {
+namespace {
+
+template <class String> void AppendDecimalTo(String& out, int64_t value, int minDigits) {
+    using Char = typename String::value_type;
     // The magnitude as unsigned, so that INT64_MIN needs no special case.
     uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    char16_t digits[24];
-    int count = 0;
+    Char digits[32];
+    Char* const end = digits + sizeof digits / sizeof *digits;
+    Char* first = end;
     do {
-        digits[count++] = static_cast<char16_t>(u'0' + magnitude % 10);
+        *--first = static_cast<Char>('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
-    if (value < 0) out += u'-';
-    for (int pad = count; pad < minDigits; ++pad)
-        out += u'0';
-    while (count > 0)
-        out += digits[--count];
+    const size_t zeros = minDigits > end - first ? static_cast<size_t>(minDigits - (end - first)) : 0;
+    if (zeros + 1 > static_cast<size_t>(first - digits)) {
+        // More leading zeros than the room before the digits.
+        if (value < 0) out += Char('-');
+        out.append(zeros, Char('0'));
+    } else {
+        first -= zeros;
+        std::fill(first, first + zeros, Char('0'));
+        if (value < 0) *--first = Char('-');
+    }
+    out.append(first, static_cast<size_t>(end - first));
+}
+
+} // namespace
+
+void AppendDecimal(std::u16string& out, int64_t value, int minDigits) {
+    AppendDecimalTo(out, value, minDigits);
+}
+
+void AppendDecimal(std::string& out, int64_t value, int minDigits) {
+    AppendDecimalTo(out, value, minDigits);
 }

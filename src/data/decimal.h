@@ -5,9 +5,12 @@
 
 // A base-10 number read the way wcstol reads it on Windows (32-bit long):
 // leading white space and one sign accepted, digits up to the first other
-// character, 0 without digits, saturated at the 32-bit limits.
+// character, 0 without digits, saturated at the 32-bit limits. The digits of
+// every script count (see DecimalDigitValue), full-width ones among them.
 int32_t ParseDecimal(std::u16string_view text);
 
 // Appends value in decimal, with a minus sign when negative and at least
-// minDigits digits (leading zeros), like printf's "%.Nd".
+// minDigits digits (leading zeros), like printf's "%.Nd"; in UTF-16, or in
+// ASCII for the console.
 void AppendDecimal(std::u16string& out, int64_t value, int minDigits = 1);
+void AppendDecimal(std::string& out, int64_t value, int minDigits = 1);

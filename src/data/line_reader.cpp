@@ -3,13 +3,49 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <type_traits>
 
 #include "data/decimal.h"
 
 namespace {
 
-bool IsLineEnd(char c) {
-    return c == '\r' || c == '\n';
+template <class Unit> bool IsLineEnd(Unit c) {
+    return c == Unit('\r') || c == Unit('\n');
+}
+
+// The first line end in [p, end), or end.
+template <class Unit> const Unit* FindLineEnd(const Unit* p, const Unit* end) {
+    while (p < end && !IsLineEnd(*p))
+        ++p;
+    return p;
+}
+
+// Bytes eight at a time: a word holds CR or LF when one of its bytes,
+// xor-ed with it, is zero.
+template <> const char* FindLineEnd(const char* p, const char* end) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    const auto hasZeroByte = [](uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+    while (end - p >= 8) {
+        uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if (hasZeroByte(word ^ (kOnes * '\r')) | hasZeroByte(word ^ (kOnes * '\n'))) break;
+        p += 8;
+    }
+    while (p < end && !IsLineEnd(*p))
+        ++p;
+    return p;
+}
+
+// Where a run of text that may reach roomEnd has to end so that no
+// character is cut: before the first unit in [from, end) whose character
+// would reach past roomEnd. Only the last few units before roomEnd can.
+template <class Units> int CharacterEnd(const typename Units::Unit* block, int from, int end, int roomEnd) {
+    constexpr int kLongest = 4;
+    if constexpr (std::is_same_v<Units, AnsiUnits>) return end;
+    for (int p = std::max(from, roomEnd - kLongest); p < end; ++p) {
+        if (p + Units::Together(block[p]) > roomEnd) return p;
+    }
+    return end;
 }
 
 } // namespace
@@ -23,30 +59,36 @@ std::u16string OverlongLineWarning(uint64_t line, int size) {
     return text;
 }
 
-CLineReader::CLineReader(ByteFileOpener open, WarningFn warn)
-    : m_pBuffer(new char[kBufferSize]), m_open(std::move(open)), m_warn(std::move(warn)) {}
+template <class Units>
+CBasicLineReader<Units>::CBasicLineReader(Opener open, WarningFn warn)
+    : m_pBuffer(new Unit[kBufferSize]), m_open(std::move(open)), m_warn(std::move(warn)) {}
 
-CLineReader::~CLineReader() = default;
+template <class Units> CBasicLineReader<Units>::~CBasicLineReader() = default;
 
-bool CLineReader::Open(const std::u16string& path) {
-    m_File = m_open(path);
+template <class Units> bool CBasicLineReader<Units>::Open(const std::u16string& path) {
+    return Open(m_open ? m_open(path) : nullptr);
+}
+
+template <class Units> bool CBasicLineReader<Units>::Open(std::unique_ptr<File> file) {
+    m_File = std::move(file);
     m_nBytesRead = 0;
     m_nPos = 0;
     m_nLine = 0;
     return m_File != nullptr;
 }
 
-void CLineReader::Close() {
+template <class Units> void CBasicLineReader<Units>::Close() {
     m_File.reset();
     m_nBytesRead = 0;
     m_nPos = 0;
     m_nLine = 0;
 }
 
-uint64_t CLineReader::GetNextLine(char* buffer, int size) {
+template <class Units> uint64_t CBasicLineReader<Units>::GetNextLine(Unit* buffer, int size) {
     assert(size >= 2);
+    const int room = size - 1;
     int length = 0;
-    buffer[0] = '\0';
+    buffer[0] = Unit(0);
     bool endOfFile = false;
     for (;;) {
         if (m_nPos >= m_nBytesRead) {
@@ -59,44 +101,51 @@ uint64_t CLineReader::GetNextLine(char* buffer, int size) {
             if (m_nBytesRead < m_nBufferSize) endOfFile = true;
         }
         while (m_nPos < m_nBytesRead) {
-            if (length == size - 1) {
-                // Overlong: the byte that does not fit starts the next line.
+            const Unit* block = m_pBuffer.get();
+            if (length + Units::Together(block[m_nPos]) > room) {
+                // Overlong: the unit (or character) that does not fit starts
+                // the next line.
                 ++m_nLine;
                 if (m_warn) m_warn(OverlongLineWarning(m_nLine, size));
-                buffer[length] = '\0';
+                buffer[length] = Unit(0);
                 return m_nLine;
             }
-            const char* block = m_pBuffer.get();
             if (!IsLineEnd(block[m_nPos])) {
-                // Copy the run of text up to a line end or the buffer's room.
-                int limit = std::min(m_nBytesRead, m_nPos + (size - 1 - length));
-                int end = m_nPos + 1;
-                while (end < limit && !IsLineEnd(block[end]))
-                    ++end;
-                std::memcpy(buffer + length, block + m_nPos, static_cast<size_t>(end - m_nPos));
+                // Copy the run of text up to a line end, the buffer's room or
+                // a character that would not fit whole.
+                const int roomEnd = m_nPos + (room - length);
+                const int limit = std::min(m_nBytesRead, roomEnd);
+                int end = static_cast<int>(FindLineEnd(block + m_nPos + 1, block + limit) - block);
+                end = CharacterEnd<Units>(block, m_nPos + 1, end, roomEnd);
+                std::memcpy(buffer + length, block + m_nPos,
+                            static_cast<size_t>(end - m_nPos) * sizeof(Unit));
                 length += end - m_nPos;
                 m_nPos = end;
                 continue;
             }
-            // Two line-end bytes in a row inside the block are one line end;
+            // Two line-end units in a row inside the block are one line end;
             // when they open the call, they stand for a blank line.
             if (m_nPos + 1 < m_nBytesRead && IsLineEnd(block[m_nPos + 1])) {
                 if (length == 0) ++m_nLine;
                 ++m_nPos;
             }
             if (length > 0) {
-                // The last line-end byte stays unread; the next call passes
+                // The last line-end unit stays unread; the next call passes
                 // over it.
-                buffer[length] = '\0';
+                buffer[length] = Unit(0);
                 return ++m_nLine;
             }
             ++m_nPos;
         }
     }
     if (length > 0) {
-        buffer[length] = '\0';
+        buffer[length] = Unit(0);
         return ++m_nLine;
     }
     m_nLine = 0;
     return 0;
 }
+
+template class CBasicLineReader<AnsiUnits>;
+template class CBasicLineReader<Utf8Units>;
+template class CBasicLineReader<Utf16Units>;

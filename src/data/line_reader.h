@@ -5,44 +5,83 @@
 #include <string>
 
 #include "data/byte_file.h"
+#include "data/text_codecs.h"
 
 // Shows one overlong-line warning (already formatted).
 using WarningFn = std::function<void(const std::u16string& text)>;
 
+// The units of one encoding as the line reader sees them, and how many of
+// them, starting at a unit, belong to one character and so stay together
+// when an overlong line is cut.
+
+// Bytes of the ANSI code page: cut anywhere, as such lines always were.
+struct AnsiUnits {
+    using Unit = char;
+    static constexpr int Together(char) { return 1; }
+};
+
+// Bytes of UTF-8: a well-formed character is never cut in two.
+struct Utf8Units {
+    using Unit = char;
+    static constexpr int Together(char lead) {
+        const int length = Utf8LeadOf(static_cast<unsigned char>(lead)).length;
+        return length > 1 ? length : 1;
+    }
+};
+
+// UTF-16 code units: a surrogate pair is never cut in two.
+struct Utf16Units {
+    using Unit = char16_t;
+    static constexpr int Together(char16_t unit) { return IsHighSurrogate(unit) ? 2 : 1; }
+};
+
 // Reads a file line by line through one block buffer. Lines come without
-// their line ends; any run of CR and LF bytes ends a line, so blank lines
+// their line ends; any run of CR and LF units ends a line, so blank lines
 // never reach the caller. A line longer than the caller's buffer is cut, and
 // each cut is warned about.
-class CLineReader {
+template <class Units> class CBasicLineReader {
   public:
+    using Unit = typename Units::Unit;
+    using File = CUnitFile<Unit>;
+    using Opener = std::function<std::unique_ptr<File>(const std::u16string& path)>;
     static constexpr int kBufferSize = 2048;
 
-    CLineReader(ByteFileOpener open, WarningFn warn);
-    CLineReader(const CLineReader&) = delete;
-    CLineReader& operator=(const CLineReader&) = delete;
-    ~CLineReader();
+    CBasicLineReader(Opener open, WarningFn warn);
+    explicit CBasicLineReader(WarningFn warn) : CBasicLineReader(nullptr, std::move(warn)) {}
+    CBasicLineReader(const CBasicLineReader&) = delete;
+    CBasicLineReader& operator=(const CBasicLineReader&) = delete;
+    ~CBasicLineReader();
 
     // False when the file cannot be opened.
     bool Open(const std::u16string& path);
-    // Fills buffer (size bytes, at least 2) with the next line, zero-terminated
-    // and cut at size - 1 bytes. Returns the number of the line, 1 or more,
-    // or 0 at the end of the file. Throws CReadError when reading fails.
-    uint64_t GetNextLine(char* buffer, int size);
+    // Reads the file already open; false for none.
+    bool Open(std::unique_ptr<File> file);
+    // Fills buffer (size units, at least 2) with the next line, zero-terminated
+    // and cut at size - 1 units, or fewer where a character would be cut.
+    // Returns the number of the line, 1 or more, or 0 at the end of the file.
+    // Throws CReadError when reading fails.
+    uint64_t GetNextLine(Unit* buffer, int size);
     void Close();
 
     int BufferSize() const { return m_nBufferSize; }
 
   private:
     const int m_nBufferSize = kBufferSize;
-    std::unique_ptr<char[]> m_pBuffer;
-    int m_nBytesRead = 0;
+    std::unique_ptr<Unit[]> m_pBuffer;
+    int m_nBytesRead = 0; // units, in the UTF-16 reader
     int m_nPos = 0;
     // 64-bit: a line number never wraps to the 0 that means end of file.
     uint64_t m_nLine = 0;
-    std::unique_ptr<CByteFile> m_File;
-    ByteFileOpener m_open;
+    std::unique_ptr<File> m_File;
+    Opener m_open;
     WarningFn m_warn;
 };
+
+using CLineReader = CBasicLineReader<AnsiUnits>;
+
+extern template class CBasicLineReader<AnsiUnits>;
+extern template class CBasicLineReader<Utf8Units>;
+extern template class CBasicLineReader<Utf16Units>;
 
 // "m_pBuffer overflow in line <line> (line length over <size> chars)"
 std::u16string OverlongLineWarning(uint64_t line, int size);

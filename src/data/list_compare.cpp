@@ -4,8 +4,8 @@
 
 namespace {
 
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
+template <class Char> bool IsDigit(Char c) {
+    return c >= Char('0') && c <= Char('9');
 }
 
 char16_t FoldAsciiUpper(char16_t c) {
@@ -14,10 +14,10 @@ char16_t FoldAsciiUpper(char16_t c) {
 
 // Walks the significant digits of a text: the digits after its leading
 // zeros, every other character skipped.
-class SignificantDigits {
+template <class Char> class SignificantDigits {
   public:
-    explicit SignificantDigits(std::u16string_view text) : m_text(text) {
-        while (m_pos < m_text.size() && (!IsDigit(m_text[m_pos]) || m_text[m_pos] == u'0'))
+    explicit SignificantDigits(std::basic_string_view<Char> text) : m_text(text) {
+        while (m_pos < m_text.size() && (!IsDigit(m_text[m_pos]) || m_text[m_pos] == Char('0')))
             ++m_pos;
     }
     size_t Count() const {
@@ -27,16 +27,25 @@ class SignificantDigits {
         return count;
     }
     // The next digit, or 0 when there is none.
-    char16_t Next() {
+    Char Next() {
         while (m_pos < m_text.size() && !IsDigit(m_text[m_pos]))
             ++m_pos;
         return m_pos < m_text.size() ? m_text[m_pos++] : 0;
     }
 
   private:
-    std::u16string_view m_text;
+    std::basic_string_view<Char> m_text;
     size_t m_pos = 0;
 };
+
+template <class Char> bool DigitNumberValueOf(std::basic_string_view<Char> text, uint64_t& value) {
+    SignificantDigits<Char> digits(text);
+    if (digits.Count() > 19) return false;
+    value = 0;
+    for (Char d = digits.Next(); d != 0; d = digits.Next())
+        value = value * 10 + static_cast<uint64_t>(d - Char('0'));
+    return true;
+}
 
 } // namespace
 
@@ -51,7 +60,7 @@ intptr_t SortParam(int kind, bool ascending) {
 int CompareDigitNumbers(std::u16string_view a, std::u16string_view b) {
     // Without leading zeros, more digits is the larger number; equally many
     // compare digit by digit.
-    SignificantDigits da(a), db(b);
+    SignificantDigits<char16_t> da(a), db(b);
     const size_t ca = da.Count(), cb = db.Count();
     if (ca != cb) return ca < cb ? -1 : 1;
     for (size_t i = 0; i < ca; ++i) {
@@ -85,10 +94,9 @@ int CompareCellTexts(std::u16string_view a, std::u16string_view b, intptr_t sort
 }
 
 bool DigitNumberValue(std::u16string_view text, uint64_t& value) {
-    SignificantDigits digits(text);
-    if (digits.Count() > 19) return false;
-    value = 0;
-    for (char16_t d = digits.Next(); d != 0; d = digits.Next())
-        value = value * 10 + static_cast<uint64_t>(d - u'0');
-    return true;
+    return DigitNumberValueOf(text, value);
+}
+
+bool DigitNumberValue(std::string_view text, uint64_t& value) {
+    return DigitNumberValueOf(text, value);
 }

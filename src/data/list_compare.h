@@ -22,5 +22,6 @@ int CompareDigitNumbers(std::u16string_view a, std::u16string_view b);
 int CompareFoldedText(std::u16string_view a, std::u16string_view b);
 
 // The number kind 1 sees in text, when it has at most 19 significant digits
-// (and so fits 64 bits); false otherwise.
+// (and so fits 64 bits); false otherwise. The 8-bit form reads ASCII text.
 bool DigitNumberValue(std::u16string_view text, uint64_t& value);
+bool DigitNumberValue(std::string_view text, uint64_t& value);

@@ -1,5 +1,33 @@
 #include "data/row_texts.h"
 
+namespace {
+
+template <class String>
+void AppendCellTo(String& out, const CItem& item, const Date& today, bool shortDates, int column) {
+    using Char = typename String::value_type;
+    if (column != ColumnBirthday && column != ColumnDaysLeft && column != ColumnAge) return;
+    if (!HasDate(item) || (column == ColumnAge && !HasBirthYear(item))) {
+        out += Char('-');
+        return;
+    }
+    if (column == ColumnBirthday)
+        AppendDate(out, item.m_nDay, item.m_nMonth, item.m_nYear, shortDates);
+    else if (column == ColumnDaysLeft)
+        AppendDaysLeft(out, today, item.m_nDay, item.m_nMonth);
+    else
+        AppendAge(out, today, item.m_nDay, item.m_nMonth, item.m_nYear);
+}
+
+} // namespace
+
+void AppendCellText(std::u16string& out, const CItem& item, const Date& today, bool shortDates, int column) {
+    AppendCellTo(out, item, today, shortDates, column);
+}
+
+void AppendCellText(std::string& out, const CItem& item, const Date& today, bool shortDates, int column) {
+    AppendCellTo(out, item, today, shortDates, column);
+}
+
 const std::u16string& RowTexts::Column(int column) const {
     static const std::u16string kNone;
     switch (column) {
@@ -21,13 +49,9 @@ void MakeRowTexts(const CItem& item, const Date& today, bool shortDates, RowText
     texts.birthday.clear();
     texts.daysLeft.clear();
     texts.age.clear();
-    if (item.m_nDay == 0 || item.m_nMonth == 0) {
-        texts.birthday = texts.daysLeft = texts.age = u"-";
-        return;
-    }
-    AppendDate(texts.birthday, item.m_nDay, item.m_nMonth, item.m_nYear, shortDates);
-    AppendDaysLeft(texts.daysLeft, today, item.m_nDay, item.m_nMonth);
-    AppendAge(texts.age, today, item.m_nDay, item.m_nMonth, item.m_nYear);
+    AppendCellText(texts.birthday, item, today, shortDates, ColumnBirthday);
+    AppendCellText(texts.daysLeft, item, today, shortDates, ColumnDaysLeft);
+    AppendCellText(texts.age, item, today, shortDates, ColumnAge);
 }
 
 RowTexts MakeRowTexts(const CItem& item, const Date& today, bool shortDates) {

@@ -15,6 +15,22 @@ struct RowTexts {
     const std::u16string& Column(int column) const; // any column outside the list is empty
 };
 
+// A record has a date when it has a day and a month; a dated record whose
+// year is 0 is a birthday known without its year, which has no age.
+inline bool HasDate(const CItem& item) {
+    return item.m_nDay != 0 && item.m_nMonth != 0;
+}
+inline bool HasBirthYear(const CItem& item) {
+    return item.m_nYear != 0;
+}
+
+// Name, the date of birth, the days to the next birthday and the age; "-"
+// for each of the last three without a date, and for the age without a year.
 RowTexts MakeRowTexts(const CItem& item, const Date& today, bool shortDates);
 // The same into texts whose storage is reused.
 void MakeRowTexts(const CItem& item, const Date& today, bool shortDates, RowTexts& texts);
+
+// The text of the Birthday, Days Left or Age column appended to out, in
+// UTF-16 or, for the console, in ASCII; nothing for another column.
+void AppendCellText(std::u16string& out, const CItem& item, const Date& today, bool shortDates, int column);
+void AppendCellText(std::string& out, const CItem& item, const Date& today, bool shortDates, int column);

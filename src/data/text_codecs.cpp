@@ -57,34 +57,20 @@ void DecodeUtf8(std::string_view bytes, std::u16string& out) {
             ++i;
             continue;
         }
-        // Length, initial bits and the allowed range of the second byte,
-        // which excludes overlong forms, surrogates and values past U+10FFFF.
-        int length = 0;
-        uint32_t cp = 0;
-        unsigned char low = 0x80, high = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            length = 2;
-            cp = b & 0x1F;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            cp = b & 0x0F;
-            if (b == 0xE0) low = 0xA0;
-            if (b == 0xED) high = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            cp = b & 0x07;
-            if (b == 0xF0) low = 0x90;
-            if (b == 0xF4) high = 0x8F;
-        } else {
+        const Utf8Lead lead = Utf8LeadOf(b);
+        if (lead.length == 0) {
             *to++ = kReplacement;
             ++i;
             continue;
         }
+        const int length = lead.length;
+        // The lead's own bits: 5, 4 or 3 of them.
+        uint32_t cp = b & (0x7Fu >> length);
         size_t k = i + 1;
         bool complete = true;
         for (int part = 1; part < length; ++part, ++k) {
-            const unsigned char lo = part == 1 ? low : 0x80;
-            const unsigned char hi = part == 1 ? high : 0xBF;
+            const unsigned char lo = part == 1 ? lead.low : 0x80;
+            const unsigned char hi = part == 1 ? lead.high : 0xBF;
             if (k >= n || at(k) < lo || at(k) > hi) {
                 complete = false;
                 break;
@@ -103,6 +89,17 @@ void DecodeUtf8(std::string_view bytes, std::u16string& out) {
         i = k;
     }
     out.resize(static_cast<size_t>(to - begin));
+}
+
+void DecodeUtf16Units(std::u16string_view units, std::u16string& out) {
+    out.assign(units);
+    const size_t n = out.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (IsHighSurrogate(out[i]) && i + 1 < n && IsLowSurrogate(out[i + 1]))
+            ++i;
+        else if (IsHighSurrogate(out[i]) || IsLowSurrogate(out[i]))
+            out[i] = kReplacement;
+    }
 }
 
 TextDecoder DecoderForName(std::string_view name) {

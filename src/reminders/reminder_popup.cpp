@@ -5,22 +5,37 @@
 #include "reminders/popup/popup_stacking.h"
 #include "reminders/popup/popup_themes.h"
 
+namespace {
+
+constexpr int kLineSpacing = 13;
+
+// Appends a line of text, drawn as written.
+CPopupItem* AppendLine(CPopupCore& popup, const Rect& bounds, const std::u16string& text) {
+    CPopupItem* item = popup.AppendItem(std::make_unique<CPopupItem>(bounds, text));
+    item->m_nFormat |= kTextNoPrefix;
+    item->m_bHyperLink = false;
+    return item;
+}
+
+} // namespace
+
 // The text lines start 13 pixels apart with taller, overlapping rectangles:
 // as the last appended item is hit first, each line is hit in its own band.
 void FillReminderPopup(CPopupCore& popup, const ReminderTexts& texts, PopupIcon personIcon,
                        PopupIcon closeIcon, int width, int height) {
-    CPopupItem* item = popup.AppendItem(std::make_unique<CPopupItem>(Rect{46, 16, 270, 41}, texts.headline));
+    CPopupItem* item = AppendLine(popup, {46, 16, 270, 41}, texts.headline);
     item->m_bBold = true;
-    item->m_bHyperLink = false;
 
-    item = popup.AppendItem(std::make_unique<CPopupItem>(Rect{46, 29, 270, 54}, texts.ageLine));
-    item->m_bHyperLink = false;
-
-    item = popup.AppendItem(std::make_unique<CPopupItem>(Rect{46, 42, 270, 92}, texts.dateLine));
-    item->m_bHyperLink = false;
+    // Without an age line, the lines below it take its place.
+    int up = kLineSpacing;
+    if (!texts.ageLine.empty()) {
+        AppendLine(popup, {46, 29, 270, 54}, texts.ageLine);
+        up = 0;
+    }
+    AppendLine(popup, Rect{46, 42, 270, 92}.Offset(0, -up), texts.dateLine);
 
     if (!texts.email.empty()) {
-        item = popup.AppendItem(std::make_unique<CPopupItem>(Rect{46, 55, 270, 130}, texts.email));
+        item = AppendLine(popup, Rect{46, 55, 270, 130}.Offset(0, -up), texts.email);
         item->m_bHyperLink = true;
         item->m_clrText = kReminderLinkColor;
         item->m_nID = ITEM_ID_MAIL;

@@ -11,6 +11,8 @@
 #include "reminders/popup/popup_icon_win32.h"
 #include "reminders/reminder_popup.h"
 
+static_assert(kTextNoPrefix == DT_NOPREFIX, "the reminder's lines are drawn without prefix processing");
+
 namespace {
 
 // Asks the shell to open what a clicked e-mail link stands for, when it may

@@ -23,10 +23,11 @@ bool IsDue(std::u16string_view daysLeftText, int16_t notifyDays);
 // The lines of one reminder popup.
 struct ReminderTexts {
     std::u16string headline; // "<name> has birthday!"
-    std::u16string ageLine;  // "He's 38." / "She's 38."
+    std::u16string ageLine;  // "He's 38." / "She's 38."; empty for a birthday without a year
     std::u16string dateLine; // "Date of birth: 7 March 1985"
     std::u16string email;    // may be empty
 };
 
+// The popup's lines from the record and its row's Age and Birthday texts.
 ReminderTexts MakeReminderTexts(const CItem& item, std::u16string_view ageText,
                                 std::u16string_view birthdayText);

@@ -89,7 +89,8 @@ TEST(CliOptions, UsageErrors) {
         {"--today", "2024-6-10", "list"},
         {"--today", "20240610", "list"},
         {"--today", "list"},
-        {"--encoding", "klingon", "list"},
+        {"--encoding", "", "list"},
+        {"--encoding"},
         {"--short=yes", "list"},
         {"--version=2"},
         {"--file"},
@@ -106,10 +107,13 @@ TEST(CliOptions, UsageErrors) {
 
 TEST(CliOptions, EncodingsHelpAndVersion) {
     CliOptions options;
-    ASSERT_EQ(ParseCliOptions({"--encoding", "utf-8", "list"}, options), "");
-    EXPECT_EQ(options.decoder, DecodeUtf8);
+    ASSERT_EQ(ParseCliOptions({"list"}, options), "");
+    EXPECT_FALSE(options.encoding) << "detected from the file";
     EXPECT_FALSE(options.help);
     EXPECT_FALSE(options.version);
+    // Any name: the platform knows which code pages it has (see RunCli).
+    ASSERT_EQ(ParseCliOptions({"--encoding", "klingon", "list"}, options), "");
+    EXPECT_EQ(options.encoding, "klingon");
     CliOptions help;
     ASSERT_EQ(ParseCliOptions({"--help"}, help), "");
     EXPECT_TRUE(help.help);

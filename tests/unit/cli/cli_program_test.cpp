@@ -87,4 +87,31 @@ TEST_F(CliProgram, FileOptionAndWarnings) {
     EXPECT_EQ(r.err, "m_pBuffer overflow in line 1 (line length over 2048 chars)\n");
 }
 
+TEST_F(CliProgram, EncodingsOfTodaysEditorsAndOtherCodePages) {
+    // Saved as "Unicode": UTF-16 with its mark.
+    std::string utf16 = "\xff\xfe";
+    for (char16_t unit : std::u16string(u"1=\u0141ucja;07.03.;0;;\r\n2=\u5c71\u7530;11.06.1990;1;;\r\n")) {
+        utf16 += static_cast<char>(unit & 0xFF);
+        utf16 += static_cast<char>(unit >> 8);
+    }
+    WriteData("Fennora.ini", utf16);
+    Result r = Run("--today 2024-03-05 list");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "\xc5\x81ucja\t7 March\t2\t-\n\xe5\xb1\xb1\xe7\x94\xb0\t11 June 1990\t98\t33\n");
+    EXPECT_EQ(r.err, "");
+    // A birthday without a year: no age line.
+    r = Run("--today 2024-03-05 due");
+    EXPECT_EQ(r.out, "\xc5\x81ucja has birthday!\nDate of birth: 7 March\n");
+
+    WriteData("Fennora.ini", "1=\xc9\xe2\xe0\xed;07.03.1985;1;;\r\n");
+    r = Run("--today 2024-03-05 --encoding windows-1251 list");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "\xd0\x99\xd0\xb2\xd0\xb0\xd0\xbd\t7 March 1985\t2\t38\n");
+
+    r = Run("--encoding klingon list");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("fennora-cli: unknown encoding klingon", 0), 0u) << r.err;
+}
+
 } // namespace

@@ -164,7 +164,10 @@ TEST(Calendar, DateTexts) {
     const Case cases[] = {
         {7, 3, 1985, u"07.03.1985", u"7 March 1985"},
         {25, 12, 1960, u"25.12.1960", u"25 December 1960"},
-        {1, 1, 0, u"01.01.0", u"1 January 0"},
+        // Year 0: a birthday known without its year.
+        {1, 1, 0, u"01.01.", u"1 January"},
+        {7, 3, 0, u"07.03.", u"7 March"},
+        {7, 13, 0, u"07.13.", u"7 13"},
         {29, 2, 2100, u"29.02.2100", u"29 February 2100"},
         {31, 9, 12, u"31.09.12", u"31 September 12"},
         {-5, 7, -999, u"-05.07.-999", u"-5 July -999"},

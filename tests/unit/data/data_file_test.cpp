@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -64,6 +65,10 @@ TEST(ParseDate, FixedCharacterPositions) {
         {u"99.99.9999", 99, 99, 9999},
         {u"+5.+6.+123", 5, 6, 123},
         {u"07.03.1985 ", 7, 3, 985}, // the last four characters are "985 "
+        // Digits of other scripts, as a CJK keyboard types them.
+        {u"\uff10\uff17.\uff10\uff13.\uff11\uff19\uff18\uff15", 7, 3, 1985},
+        {u"\uff10\uff17\uff0e\uff10\uff13\uff0e", 7, 3, 0}, // full-width stops, no year
+        {u"\u0660\u0667/\u0660\u0663/\u0661\u0669\u0668\u0665", 7, 3, 1985},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf16ToUtf8(c.text));
@@ -98,6 +103,10 @@ TEST(ParseRecordLine, Grammar) {
         {u"x=Name;01.01.2000;1;;", LineKind::Record, {0, u"Name", 1, 1, 2000, true, u""}},
         {u"  -12=N;01.01.2000;1;;", LineKind::Record, {-12, u"N", 1, 1, 2000, true, u""}},
         {u"99999999999=N;;1;;", LineKind::Record, {INT32_MAX, u"N", 0, 0, 0, true, u""}},
+        {u"\uff13=\u5c71\u7530;\uff10\uff17.\uff10\uff13.\uff11\uff19\uff18\uff15;0;;",
+         LineKind::Record,
+         {3, u"\u5c71\u7530", 7, 3, 1985, false, u""}},
+        {u"4=Tom & Jerry;07.03.;1;;", LineKind::Record, {4, u"Tom & Jerry", 7, 3, 0, true, u""}},
         // The last character of the address part is taken as its separator.
         {u"2=C;01.02.2003;1;c@example.com", LineKind::Record, {2, u"C", 1, 2, 2003, true, u"c@example.co"}},
         {u"2=C;01.02.2003;1;a;b;c;", LineKind::Record, {2, u"C", 1, 2, 2003, true, u"a;b;c"}},
@@ -262,6 +271,148 @@ TEST_F(DataFileTest, FileIsNotWritten) {
     const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(after, content);
     EXPECT_EQ(fs::last_write_time(m_dir / "Fennora.ini"), before);
+}
+
+// ---- Encodings ---------------------------------------------------------------
+
+std::string Utf16Bytes(std::u16string_view text, bool bigEndian) {
+    std::string bytes;
+    for (char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+struct Detected {
+    bool ok;
+    std::vector<Record> records;
+    std::vector<std::u16string> warnings;
+};
+
+Detected ReadWith(const std::string& bytes, std::optional<TextEncoding> encoding = std::nullopt,
+                  size_t failAt = std::string::npos) {
+    Detected read;
+    read.ok = ReadDataFile(
+        MemoryOpener({{u"f", bytes}}, failAt), u"f", DataFileDecoding{encoding, DecodeWindows1252},
+        [&](const std::u16string& text) { read.warnings.push_back(text); },
+        [&](const CItem& item) { read.records.push_back(ToRecord(item)); });
+    return read;
+}
+
+// One file's text in each encoding: a comment as the first line (a mark
+// taken as text would make it a record), names beyond every 8-bit code page,
+// and the line ends of all kinds.
+const std::u16string kUnicodeText =
+    u"; 9=Comment;01.01.2000;1;;\r\n"
+    u"[Birthdays]\n"
+    u"1=J\u00fcrgen M\u00fcller;07.03.1985;1;j\u00fc@example.org;\r"
+    u"2=\u0141ucja W\u0105s;\uff11\uff11.\uff10\uff16.\uff11\uff19\uff19\uff10;0;;\n\r"
+    u"3=\u5c71\u7530 \U0001F382;07.03.;0;;";
+const std::vector<Record> kUnicodeRecords = {
+    {1, u"J\u00fcrgen M\u00fcller", 7, 3, 1985, true, u"j\u00fc@example.org"},
+    {2, u"\u0141ucja W\u0105s", 11, 6, 1990, false, u""},
+    {3, u"\u5c71\u7530 \U0001F382", 7, 3, 0, false, u""},
+};
+
+TEST(ReadDataFile, EncodingDetectedFromTheBytes) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<Record> records;
+    };
+    const std::string utf8 = Utf16ToUtf8(kUnicodeText);
+    const Record anna{3, u"Anna Example", 7, 3, 1985, false, u""};
+    const Case cases[] = {
+        {"windows-1252",
+         "1=J\xfcrgen M\xfcller;07.03.1985;1;;\r\n",
+         {{1, u"J\u00fcrgen M\u00fcller", 7, 3, 1985, true, u""}}},
+        {"ASCII", "3=Anna Example;07.03.1985;0;;\r\n", {anna}},
+        {"UTF-8 without a mark", utf8, kUnicodeRecords},
+        {"UTF-8 with a mark", "\xef\xbb\xbf" + utf8, kUnicodeRecords},
+        {"UTF-16LE with a mark", "\xff\xfe" + Utf16Bytes(kUnicodeText, false), kUnicodeRecords},
+        {"UTF-16BE with a mark", "\xfe\xff" + Utf16Bytes(kUnicodeText, true), kUnicodeRecords},
+        {"a UTF-8 mark and nothing else", "\xef\xbb\xbf", {}},
+        {"a UTF-16 mark and nothing else", "\xff\xfe", {}},
+        {"the mark is not part of the first line",
+         "\xef\xbb\xbf"
+         "3=Anna Example;07.03.1985;0;;",
+         {anna}},
+        {"UTF-16 cut short: an odd last byte",
+         "\xff\xfe" + Utf16Bytes(u"3=Anna Example;07.03.1985;0;;\r\n4=B;01.01.2000;1;x@", false) + "y",
+         {anna, {4, u"B", 1, 1, 2000, true, u"x@"}}}, // the lone byte is one character: the closing one
+        {"UTF-16 cut short after a high surrogate",
+         "\xff\xfe" + Utf16Bytes(u"4=B\xd83c;01.01.2000;1;;", false),
+         {{4, u"B\ufffd", 1, 1, 2000, true, u""}}},
+        {"UTF-8 with one ill-formed byte reads as windows-1252",
+         "1=J\xc3\xbcrgen \xfc;07.03.1985;1;;",
+         {{1, u"J\u00c3\u00bcrgen \u00fc", 7, 3, 1985, true, u""}}},
+        {"NUL bytes inside ANSI text end the line there, as before",
+         Raw("3=Anna Example;07.03.1985;0;;\n4=Cut;01.0\0"
+             "1.2000;1;;\n5=\xfc;;1;\0;\n"),
+         {anna, {5, u"\u00fc", 0, 0, 0, true, u""}}},
+        {"NUL units inside UTF-16 text the same",
+         "\xff\xfe" + Utf16Bytes(std::u16string(u"4=Cut;01.0\0"
+                                                "1.2000;1;;\n5=\u0141;;1;\0;\n",
+                                                30),
+                                 false),
+         {{5, u"\u0141", 0, 0, 0, true, u""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Detected read = ReadWith(c.bytes);
+        EXPECT_TRUE(read.ok);
+        EXPECT_EQ(read.records, c.records);
+        EXPECT_TRUE(read.warnings.empty());
+    }
+}
+
+TEST(ReadDataFile, ForcedEncodings) {
+    const std::string utf8 = Utf16ToUtf8(kUnicodeText);
+    // Forced, the bytes are read in that encoding whatever they look like; a
+    // mark of that encoding is still no text.
+    EXPECT_EQ(ReadWith(utf8, TextEncoding::Utf8).records, kUnicodeRecords);
+    EXPECT_EQ(ReadWith("\xef\xbb\xbf" + utf8, TextEncoding::Utf8).records, kUnicodeRecords);
+    EXPECT_EQ(ReadWith(Utf16Bytes(kUnicodeText, false), TextEncoding::Utf16Le).records, kUnicodeRecords);
+    EXPECT_EQ(ReadWith("\xfe\xff" + Utf16Bytes(kUnicodeText, true), TextEncoding::Utf16Be).records,
+              kUnicodeRecords);
+    EXPECT_EQ(ReadWith("1=J\xc3\xbc;;1;;", TextEncoding::Ansi).records,
+              (std::vector<Record>{{1, u"J\u00c3\u00bc", 0, 0, 0, true, u""}}));
+    // An ill-formed UTF-8 sequence is one replacement character.
+    EXPECT_EQ(ReadWith("1=J\xfc;;1;;", TextEncoding::Utf8).records,
+              (std::vector<Record>{{1, u"J\ufffd", 0, 0, 0, true, u""}}));
+}
+
+TEST(ReadDataFile, OverlongLinesInEveryEncoding) {
+    // The line of 3000 characters is cut after 2047 units, never inside a
+    // character; the record after it is read.
+    const std::u16string text =
+        u"1=" + std::u16string(2045, u'n') + u"\u00fc\U0001F382 tail\r\n2=After;02.02.2002;0;;\r\n";
+    const std::vector<std::u16string> warning = {
+        u"m_pBuffer overflow in line 1 (line length over 2048 chars)"};
+    const std::vector<Record> after = {{2, u"After", 2, 2, 2002, false, u""}};
+    for (const std::string& bytes :
+         {"\xef\xbb\xbf" + Utf16ToUtf8(text), "\xff\xfe" + Utf16Bytes(text, false)}) {
+        const Detected read = ReadWith(bytes);
+        EXPECT_TRUE(read.ok);
+        EXPECT_EQ(read.warnings, warning);
+        EXPECT_EQ(read.records, after);
+    }
+}
+
+TEST(ReadDataFile, ReadErrorWhileLookingAtTheBytes) {
+    // The look at the encoding ends at the error; reading the lines meets it
+    // again, and the records before it stand.
+    std::string content;
+    for (int i = 0; i < 100; ++i)
+        content += std::to_string(i) + "=P\xc3\xbc" + std::to_string(i) + ";01.01.2000;1;;\r\n";
+    const Detected read = ReadWith(content, std::nullopt, 2048);
+    EXPECT_FALSE(read.ok);
+    ASSERT_FALSE(read.records.empty());
+    EXPECT_LT(read.records.size(), 100u);
+    EXPECT_EQ(read.records[0].name, u"P\u00fc0") << "read as UTF-8, from what was seen";
+    EXPECT_FALSE(ReadWith("1=A;;1;;", std::nullopt, 0).ok);
 }
 
 TEST(ReadDataFile, ReadErrorKeepsTheRecordsBeforeIt) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "data/decimal_digits.h"
 #include "data/text_codecs.h"
 
 namespace {
@@ -27,8 +28,10 @@ TEST(Decimal, ParsesLikeWcstol) {
         {u"1 2", 1},
         {u"abc", 0},
         {u".5", 0},
-        {u"\u00a012", 0},     // no-break space is not white space here
-        {u"\uff11\uff12", 0}, // nor are full-width digits digits
+        {u"\u00a012", 0}, // no-break space is not white space here
+        {u"\u3000"
+         "12",
+         0}, // nor is the ideographic space
         {u"2147483647", INT32_MAX},
         {u"2147483648", INT32_MAX},
         {u"99999999999999999999999999999999", INT32_MAX},
@@ -40,6 +43,58 @@ TEST(Decimal, ParsesLikeWcstol) {
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf16ToUtf8(c.text));
         EXPECT_EQ(ParseDecimal(c.text), c.expected);
+    }
+}
+
+TEST(Decimal, DigitsOfEveryScript) {
+    struct Case {
+        const char16_t* text;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {u"\uff10\uff17", 7},                // full-width 07
+        {u"\uff11\uff19\uff18\uff15", 1985}, // full-width 1985
+        {u"-\uff15", -5},
+        {u"\uff11"
+         "2\u0663",
+         123},                               // scripts mixed digit by digit
+        {u"\u0661\u0669\u0668\u0665", 1985}, // Arabic-Indic
+        {u"\u06f7", 7},                      // Extended Arabic-Indic
+        {u"\u0967\u096f", 19},               // Devanagari
+        {u"\u0e52\u0e55", 25},               // Thai
+        {u"\u1819", 9},                      // Mongolian
+        {u"\uabf9", 9},                      // Meetei Mayek
+        {u"\uff19\uff1a", 9},                // the full-width colon after nine is no digit
+        {u"\u00b2", 0},                      // superscript two: a number, not a decimal digit
+        {u"\u2460", 0},                      // circled one
+        {u"\u216b", 0},                      // Roman numeral twelve
+        {u"\u0f2a", 0},                      // Tibetan half one
+        {u"\uff21", 0},                      // full-width A
+        {u"\U0001d7ce", 0},                  // mathematical digits lie beyond 16 bits: two units
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf16ToUtf8(c.text));
+        EXPECT_EQ(ParseDecimal(c.text), c.expected);
+    }
+}
+
+TEST(DecimalDigits, TableOfRunsOfTen) {
+    // Ascending runs of ten that never overlap, the ASCII digits first and the
+    // full-width ones last.
+    ASSERT_GE(kDecimalDigitRuns, 2u);
+    EXPECT_EQ(kDecimalDigitZeros[0], u'0');
+    EXPECT_EQ(kDecimalDigitZeros[kDecimalDigitRuns - 1], 0xFF10);
+    for (size_t i = 1; i < kDecimalDigitRuns; ++i)
+        EXPECT_GE(kDecimalDigitZeros[i], kDecimalDigitZeros[i - 1] + 10) << i;
+    // Every unit: the value of its run, or none, checked against a plain
+    // search of the table.
+    for (uint32_t unit = 0; unit <= 0xFFFF; ++unit) {
+        int expected = -1;
+        for (size_t i = 0; i < kDecimalDigitRuns; ++i) {
+            if (unit >= kDecimalDigitZeros[i] && unit < kDecimalDigitZeros[i] + 10u)
+                expected = static_cast<int>(unit - kDecimalDigitZeros[i]);
+        }
+        ASSERT_EQ(DecimalDigitValue(static_cast<char16_t>(unit)), expected) << std::hex << unit;
     }
 }
 
@@ -60,6 +115,8 @@ TEST(Decimal, AppendsLikePrintfPrecision) {
         {-1, 1, u"-1"},
         {INT64_MAX, 1, u"9223372036854775807"},
         {INT64_MIN, 1, u"-9223372036854775808"},
+        {-42, 30, u"-000000000000000000000000000042"},
+        {42, 31, u"0000000000000000000000000000042"},
     };
     for (const Case& c : cases) {
         std::u16string text = u"x";

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/text_codecs.h"
+#include "data/utf16_file.h"
 #include "memory_file.h"
 
 namespace {
@@ -215,6 +217,155 @@ TEST(LineReader, CloseResetsTheLineCount) {
     ASSERT_TRUE(reader.Open(u"f"));
     EXPECT_EQ(reader.GetNextLine(buffer, sizeof buffer), 1u);
     EXPECT_STREQ(buffer, "a");
+}
+
+// ---- The same reader on UTF-8 and UTF-16 --------------------------------
+
+struct Delivery16 {
+    uint64_t line;
+    std::u16string text;
+    bool operator==(const Delivery16& o) const { return line == o.line && text == o.text; }
+};
+
+std::ostream& operator<<(std::ostream& os, const Delivery16& d) {
+    return os << "{" << d.line << ", " << d.text.size() << " units \"" << Utf16ToUtf8(d.text.substr(0, 20))
+              << "\"}";
+}
+
+// The units of text as UTF-16 bytes in one byte order.
+std::string Utf16Bytes(std::u16string_view text, bool bigEndian) {
+    std::string bytes;
+    for (char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+struct Read16 {
+    std::vector<Delivery16> lines;
+    std::vector<std::u16string> warnings;
+};
+
+Read16 ReadUtf16(const std::string& bytes, bool bigEndian) {
+    Read16 result;
+    CMemoryFile file(bytes);
+    CBasicLineReader<Utf16Units> reader([&](const std::u16string& text) { result.warnings.push_back(text); });
+    EXPECT_TRUE(reader.Open(std::make_unique<CUtf16File>(file, bigEndian)));
+    std::vector<char16_t> buffer(CLineReader::kBufferSize);
+    for (int guard = 0; guard < 100000; ++guard) {
+        const uint64_t line = reader.GetNextLine(buffer.data(), CLineReader::kBufferSize);
+        if (line == 0) break;
+        result.lines.push_back({line, std::u16string(buffer.data())});
+    }
+    return result;
+}
+
+std::u16string Units(size_t count, char16_t c = u'x') {
+    return std::u16string(count, c);
+}
+
+const std::u16string kWarning1 = u"m_pBuffer overflow in line 1 (line length over 2048 chars)";
+const std::u16string kWarning2 = u"m_pBuffer overflow in line 2 (line length over 2048 chars)";
+
+TEST(Utf16LineReader, LinesAsFromBytesInBothByteOrders) {
+    struct Case {
+        const char* name;
+        std::u16string text;
+        std::vector<Delivery16> expected;
+        std::vector<std::u16string> warnings;
+    };
+    const std::u16string pair = u"\U0001F382"; // a surrogate pair
+    const Case cases[] = {
+        {"empty", u"", {}, {}},
+        {"CR LF with a blank line", u"A\r\n\r\nB\r\n", {{1, u"A"}, {3, u"B"}}, {}},
+        {"LF with a blank line", u"A\n\nB\n", {{1, u"A"}, {2, u"B"}}, {}},
+        {"mixed line ends",
+         u"A\rB\nC\r\nD\n\rE",
+         {{1, u"A"}, {2, u"B"}, {3, u"C"}, {4, u"D"}, {5, u"E"}},
+         {}},
+        // Units whose low or high byte is CR or LF are text.
+        {"bytes 0x0A and 0x0D inside units", u"\u0a0d\u0d0a\u010a;\r\n", {{1, u"\u0a0d\u0d0a\u010a;"}}, {}},
+        {"non-ASCII names",
+         u"1=J\u00fcrgen;;1;;\r\n2=\u5c71\u7530" + pair + u";;0;;",
+         {{1, u"1=J\u00fcrgen;;1;;"}, {2, u"2=\u5c71\u7530" + pair + u";;0;;"}},
+         {}},
+        {"a NUL unit passes through the reader", std::u16string(u"a\0b\r\n", 5), {{1, u"a"}}, {}},
+        {"2047 units fit at the end", Units(2047), {{1, Units(2047)}}, {}},
+        {"2047 units and a line end", Units(2047) + u"\r\nB", {{1, Units(2047)}, {2, u"B"}}, {kWarning1}},
+        {"5000 units",
+         Units(5000) + u"\n",
+         {{1, Units(2047)}, {2, Units(2047)}, {3, Units(906)}},
+         {kWarning1, kWarning2}},
+        // A surrogate pair is never cut in two: the piece ends before it.
+        {"a pair where the cut falls",
+         Units(2046) + pair + u"yz\n",
+         {{1, Units(2046)}, {2, pair + u"yz"}},
+         {kWarning1}},
+        {"a pair just before the cut",
+         Units(2045) + pair + u"yz\n",
+         {{1, Units(2045) + pair}, {2, u"yz"}},
+         {kWarning1}},
+        {"pairs across a block boundary",
+         Units(2000) + u"\n" + Units(47) + pair + pair + u"\n",
+         {{1, Units(2000)}, {2, Units(47) + pair + pair}},
+         {}},
+    };
+    for (bool bigEndian : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (bigEndian ? ", big-endian" : ", little-endian"));
+            const Read16 r = ReadUtf16(Utf16Bytes(c.text, bigEndian), bigEndian);
+            EXPECT_EQ(r.lines, c.expected);
+            EXPECT_EQ(r.warnings, c.warnings);
+        }
+    }
+}
+
+TEST(Utf16LineReader, AnOddLastByteIsOneReplacementCharacter) {
+    for (bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        const std::string bytes = Utf16Bytes(u"1=A;;1;;\r\n2=B", bigEndian) + "C";
+        EXPECT_EQ(ReadUtf16(bytes, bigEndian).lines,
+                  (std::vector<Delivery16>{{1, u"1=A;;1;;"}, {2, u"2=B\ufffd"}}));
+        EXPECT_EQ(ReadUtf16("Z", bigEndian).lines, (std::vector<Delivery16>{{1, u"\ufffd"}}));
+    }
+}
+
+TEST(Utf8LineReader, AWellFormedCharacterIsNeverCutInTwo) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<Delivery> expected;
+        size_t warnings;
+    };
+    const std::string u = "\xc3\xbc", euro = "\xe2\x82\xac", cake = "\xf0\x9f\x8e\x82";
+    const Case cases[] = {
+        {"fits whole", Bytes(2044) + u + "\n", {{1, Bytes(2044) + u}}, 0},
+        {"two bytes where the cut falls", Bytes(2046) + u + "\n", {{1, Bytes(2046)}, {2, u}}, 1},
+        {"three bytes", Bytes(2045) + euro + "z\n", {{1, Bytes(2045)}, {2, euro + "z"}}, 1},
+        {"four bytes", Bytes(2044) + cake + "\n", {{1, Bytes(2044)}, {2, cake}}, 1},
+        {"four bytes that fit", Bytes(2043) + cake + "z\n", {{1, Bytes(2043) + cake}, {2, "z"}}, 1},
+        // Bytes that start no well-formed sequence are cut anywhere.
+        {"stray continuation bytes", Bytes(2046) + "\x80\x80\n", {{1, Bytes(2046) + "\x80"}, {2, "\x80"}}, 1},
+        {"across a block boundary",
+         "AB\n" + Bytes(2043) + euro + "\nB",
+         {{1, "AB"}, {2, Bytes(2043) + euro}, {3, "B"}},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::u16string> warnings;
+        CBasicLineReader<Utf8Units> reader(MemoryOpener({{u"f", c.bytes}}),
+                                           [&](const std::u16string& text) { warnings.push_back(text); });
+        ASSERT_TRUE(reader.Open(u"f"));
+        std::vector<char> buffer(CLineReader::kBufferSize);
+        std::vector<Delivery> lines;
+        while (const uint64_t line = reader.GetNextLine(buffer.data(), CLineReader::kBufferSize))
+            lines.push_back({line, std::string(buffer.data())});
+        EXPECT_EQ(lines, c.expected);
+        EXPECT_EQ(warnings.size(), c.warnings);
+    }
 }
 
 } // namespace

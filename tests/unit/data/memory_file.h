@@ -20,6 +20,7 @@ class CMemoryFile : public CByteFile {
         m_pos += count;
         return static_cast<int>(count);
     }
+    void Rewind() override { m_pos = 0; }
 
   private:
     std::string m_bytes;

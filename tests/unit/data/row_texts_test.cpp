@@ -26,7 +26,13 @@ TEST(RowTexts, ColumnsAsTheListShowsThem) {
         {Person(u"No date", 0, 0, 0), false, {u"No date", u"-", u"-", u"-"}},
         {Person(u"No month", 7, 0, 1985), true, {u"No month", u"-", u"-", u"-"}},
         {Person(u"No day", 0, 3, 1985), true, {u"No day", u"-", u"-", u"-"}},
-        {Person(u"No year", 7, 3, 0), true, {u"No year", u"07.03.0", u"2", u"2023"}},
+        // A birthday without a year: its date without one, no age.
+        {Person(u"No year", 7, 3, 0), true, {u"No year", u"07.03.", u"2", u"-"}},
+        {Person(u"No year", 7, 3, 0), false, {u"No year", u"7 March", u"2", u"-"}},
+        {Person(u"No year, past", 1, 3, 0), false, {u"No year, past", u"1 March", u"361", u"-"}},
+        {Person(u"No year, no month", 7, 0, 0), false, {u"No year, no month", u"-", u"-", u"-"}},
+        // A year in the future: a negative age, with its minus sign.
+        {Person(u"Future", 7, 3, 2030), true, {u"Future", u"07.03.2030", u"2", u"-7"}},
         {Person(u"", 5, 3, 2000), false, {u"", u"5 March 2000", u"0", u"24"}},
     };
     for (const Case& c : cases) {

@@ -115,6 +115,49 @@ TEST_F(ReminderPopupTest, EachLineIsHitInItsOwnBand) {
     }
 }
 
+TEST_F(ReminderPopupTest, WithoutAYearTheLinesBelowTheAgeMoveUp) {
+    // (address, the items' captions and bounds; the icon and close button
+    // follow as always)
+    struct Case {
+        std::u16string email;
+        std::vector<std::pair<std::u16string, Rect>> lines;
+    };
+    const Case cases[] = {
+        {u"tom&jerry@example.org",
+         {{u"Tom & Jerry has birthday!", {46, 16, 270, 41}},
+          {u"Date of birth: 7 March", {46, 29, 270, 79}},
+          {u"tom&jerry@example.org", {46, 42, 270, 117}}}},
+        {u"",
+         {{u"Tom & Jerry has birthday!", {46, 16, 270, 41}}, {u"Date of birth: 7 March", {46, 29, 270, 79}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Narrow(c.email));
+        popup.ClearItems();
+        FillReminderPopup(popup, {u"Tom & Jerry has birthday!", u"", u"Date of birth: 7 March", c.email},
+                          PopupIcon(135, 32, 32, nullptr), PopupIcon(133, 16, 16, nullptr));
+        ASSERT_EQ(popup.m_arrItems.size(), c.lines.size() + 2);
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(Item(i).m_strCaption, c.lines[i].first);
+            EXPECT_EQ(Item(i).m_rcItem, c.lines[i].second);
+            EXPECT_EQ(Item(i).m_nFormat & kTextNoPrefix, kTextNoPrefix);
+        }
+        EXPECT_EQ(Item(c.lines.size()).m_rcItem, (Rect{7, 19, 19, 31}));
+        EXPECT_EQ(Item(c.lines.size() + 1).m_nID, ITEM_ID_CLOSE);
+        // Each line is hit in its own band: the date where the age was, the
+        // link from the band below it to the bottom edge.
+        const auto hit = [&](int y) {
+            const CPopupItem* item = popup.ItemAt({100, y});
+            return item ? Narrow(item->m_strCaption) : std::string("-");
+        };
+        EXPECT_EQ(hit(28), "Tom & Jerry has birthday!");
+        EXPECT_EQ(hit(29), "Date of birth: 7 March");
+        EXPECT_EQ(hit(41), "Date of birth: 7 March");
+        EXPECT_EQ(hit(42), c.email.empty() ? "Date of birth: 7 March" : "tom&jerry@example.org");
+        EXPECT_EQ(hit(77), c.email.empty() ? "Date of birth: 7 March" : "tom&jerry@example.org");
+    }
+}
+
 TEST_F(ReminderPopupTest, WithoutAddressFiveItems) {
     Fill(u"");
     ASSERT_EQ(popup.m_arrItems.size(), 5u);
@@ -147,9 +190,11 @@ TEST_F(ReminderPopupTest, PaintsHeadlineBoldAndLinkInItsColour) {
         return std::find(dc.commands.begin(), dc.commands.end(), line) != dc.commands.end();
     };
     EXPECT_EQ(dc.commands.front(), "vgrad (0,0,329,78) C4DAFA>9EBEF5");
-    EXPECT_TRUE(has("text 'Anna Example has birthday!' (46,16,270,41) fmt 0 w700 Tahoma 000000"));
-    EXPECT_TRUE(has("text 'She's 38.' (46,29,270,54) fmt 0 w400 Tahoma 000000"));
-    EXPECT_TRUE(has("text 'anna@example.org' (46,55,270,130) fmt 0 w400 u Tahoma 003DB2"));
+    // 2048: the lines are drawn without prefix processing.
+    EXPECT_TRUE(has("text 'Anna Example has birthday!' (46,16,270,41) fmt 2048 w700 Tahoma 000000"));
+    EXPECT_TRUE(has("text 'She's 38.' (46,29,270,54) fmt 2048 w400 Tahoma 000000"));
+    EXPECT_TRUE(has("text 'Date of birth: 7 March 1985' (46,42,270,92) fmt 2048 w400 Tahoma 000000"));
+    EXPECT_TRUE(has("text 'anna@example.org' (46,55,270,130) fmt 2048 w400 u Tahoma 003DB2"));
     EXPECT_TRUE(has("icon #134 at 7,19"));
     EXPECT_TRUE(has("icon #133 at 308,14"));
 }

@@ -73,6 +73,9 @@ TEST(ReminderRule, DueWhenTheDaysLeftAreAtMostTheLeadTime) {
 TEST(ReminderRule, PopupTexts) {
     CItem woman;
     woman.m_strName = u"Anna Example";
+    woman.m_nDay = 7;
+    woman.m_nMonth = 3;
+    woman.m_nYear = 1985;
     woman.m_bMale = false;
     woman.m_strEmail = u"anna@example.com";
     ReminderTexts texts = MakeReminderTexts(woman, u"38", u"7 March 1985");
@@ -83,12 +86,33 @@ TEST(ReminderRule, PopupTexts) {
 
     CItem man;
     man.m_strName = u"";
+    man.m_nDay = man.m_nMonth = 1;
+    man.m_nYear = 2030;
     man.m_bMale = true;
     texts = MakeReminderTexts(man, u"-6", u"01.01.2030");
     EXPECT_EQ(texts.headline, u" has birthday!");
     EXPECT_EQ(texts.ageLine, u"He's -6.");
     EXPECT_EQ(texts.dateLine, u"Date of birth: 01.01.2030");
     EXPECT_EQ(texts.email, u"");
+}
+
+TEST(ReminderRule, WithoutAYearNoAgeLine) {
+    for (bool male : {true, false}) {
+        CItem item;
+        item.m_strName = u"Tom & Jerry";
+        item.m_nDay = 7;
+        item.m_nMonth = 3;
+        item.m_bMale = male;
+        item.m_strEmail = u"tj@example.org";
+        const RowTexts row = MakeRowTexts(item, {2024, 3, 5}, false);
+        EXPECT_EQ(row.age, u"-");
+        EXPECT_TRUE(IsDue(row.daysLeft, 3));
+        const ReminderTexts texts = MakeReminderTexts(item, row.age, row.birthday);
+        EXPECT_EQ(texts.headline, u"Tom & Jerry has birthday!");
+        EXPECT_EQ(texts.ageLine, u"");
+        EXPECT_EQ(texts.dateLine, u"Date of birth: 7 March");
+        EXPECT_EQ(texts.email, u"tj@example.org");
+    }
 }
 
 TEST(ReminderRule, FromTheRowTexts) {

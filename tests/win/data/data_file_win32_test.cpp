@@ -90,6 +90,46 @@ TEST_F(DataFileWin32, LinesInTheThreadsCodePage) {
     }
 }
 
+std::string Utf16Bytes(std::u16string_view text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xfe\xff" : "\xff\xfe";
+    for (char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+TEST_F(DataFileWin32, UnicodeFilesWhateverTheCodePage) {
+    // Names beyond every 8-bit code page, as Notepad saves them today.
+    const std::u16string text =
+        u"; birthdays\r\n1=\u0141ucja W\u0105s;07.03.1985;0;;\r\n2=\u5c71\u7530;07.03.;1;;\r\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"UTF-8", Utf16ToUtf8(text)},
+        {"UTF-8 with a mark", "\xef\xbb\xbf" + Utf16ToUtf8(text)},
+        {"UTF-16LE", Utf16Bytes(text, false)},
+        {"UTF-16BE", Utf16Bytes(text, true)},
+    };
+    CThreadLocale russian(MAKELCID(MAKELANGID(LANG_RUSSIAN, SUBLANG_DEFAULT), SORT_DEFAULT));
+    ASSERT_TRUE(russian.Ok());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(m_path, c.bytes);
+        CItemArray items;
+        ASSERT_TRUE(LoadDataFileNextToProgram(items));
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_EQ(items[0]->m_strName, u"\u0141ucja W\u0105s");
+        EXPECT_EQ(items[0]->m_nNumber, 1) << "the mark is not part of the first line";
+        EXPECT_EQ(items[0]->m_nYear, 1985);
+        EXPECT_EQ(items[1]->m_strName, u"\u5c71\u7530");
+        EXPECT_EQ(items[1]->m_nYear, 0);
+    }
+}
+
 TEST_F(DataFileWin32, MissingFileOrFolderFails) {
     CItemArray items;
     EXPECT_FALSE(LoadDataFileNextToProgram(items));
@@ -218,6 +258,34 @@ TEST_F(FennoraCli, MissingFileAndUsageErrors) {
     r = Run(L"--days");
     EXPECT_EQ(r.status, 2u);
     EXPECT_NE(r.err.find("usage: fennora-cli"), std::string::npos);
+}
+
+TEST_F(FennoraCli, EncodingsDetectedOrNamed) {
+    WriteBytes(m_folder + L"Fennora.ini", Utf16Bytes(u"1=\u0141ucja;07.03.;0;;\r\n", false));
+    Result r = Run(L"--today 2024-03-05 list");
+    EXPECT_EQ(r.status, 0u);
+    EXPECT_EQ(r.out, "\xc5\x81ucja\t7 March\t2\t-\n");
+    r = Run(L"--today 2024-03-05 due");
+    EXPECT_EQ(r.out, "\xc5\x81ucja has birthday!\nDate of birth: 7 March\n");
+
+    // Code pages of the system by their names.
+    WriteBytes(m_folder + L"Fennora.ini", "1=\xc9\xe2\xe0\xed;07.03.1985;1;;\r\n");
+    for (const wchar_t* name : {L"cp1251", L"windows-1251", L"1251"}) {
+        SCOPED_TRACE(WideToUtf8(name));
+        r = Run(std::wstring(L"--today 2024-03-05 --encoding ") + name + L" list");
+        EXPECT_EQ(r.status, 0u);
+        EXPECT_EQ(r.out, "\xd0\x99\xd0\xb2\xd0\xb0\xd0\xbd\t7 March 1985\t2\t38\n");
+    }
+    WriteBytes(m_folder + L"Fennora.ini", "1=\xa3ucja;07.03.1985;1;;\r\n");
+    r = Run(L"--today 2024-03-05 --encoding iso-8859-2 list");
+    EXPECT_EQ(r.out, "\xc5\x81ucja\t7 March 1985\t2\t38\n");
+
+    for (const wchar_t* name : {L"klingon", L"cp99999", L"cp037"}) {
+        SCOPED_TRACE(WideToUtf8(name));
+        r = Run(std::wstring(L"--encoding ") + name + L" list");
+        EXPECT_EQ(r.status, 2u);
+        EXPECT_EQ(r.err.rfind("fennora-cli: unknown encoding " + WideToUtf8(name), 0), 0u) << r.err;
+    }
 }
 
 TEST_F(FennoraCli, FileOptionTakesWindowsPaths) {

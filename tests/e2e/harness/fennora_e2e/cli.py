@@ -5,8 +5,12 @@ import os
 
 def cli_rows(session, data_file, today, codepage, sort=None, descending=False, short=False):
     """The rows `fennora-cli list` prints for a data file (a path in the
-    prefix) and a day, as tuples (Name, Birthday, Days Left, Age)."""
-    args = ["--file", data_file, "--today", today.isoformat(), "--encoding", "cp%d" % codepage]
+    prefix) and a day, as tuples (Name, Birthday, Days Left, Age); read in
+    the code page, or with codepage None in the encoding the file's bytes
+    show."""
+    args = ["--file", data_file, "--today", today.isoformat()]
+    if codepage is not None:
+        args += ["--encoding", "cp%d" % codepage]
     if sort is not None:
         args += ["--sort", str(sort)]
     if descending:

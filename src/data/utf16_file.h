@@ -1,0 +1,18 @@
+#pragma once
+#include <memory>
+
+#include "data/byte_file.h"
+
+// The UTF-16 code units of a byte file, in either byte order. A last byte
+// without its partner reads as one U+FFFD.
+class CUtf16File final : public CUnitFile<char16_t> {
+  public:
+    CUtf16File(CByteFile& bytes, bool bigEndian) : m_bytes(bytes), m_bBigEndian(bigEndian) {}
+
+    int Read(char16_t* buffer, int count) override;
+
+  private:
+    CByteFile& m_bytes;
+    bool m_bBigEndian;
+    bool m_bEnded = false;
+};
