@@ -91,9 +91,14 @@ bool CPopupControl::ClientContains(Point point) const {
     return ::PtInRect(&rc, POINT{point.x, point.y}) != FALSE;
 }
 
-void CPopupControl::TrackMouseLeave() {
+bool CPopupControl::LeaveTracked() const {
+    TRACKMOUSEEVENT query{sizeof query, TME_QUERY, nullptr, 0};
+    return ::TrackMouseEvent(&query) && (query.dwFlags & TME_LEAVE) && query.hwndTrack == m_hWnd;
+}
+
+bool CPopupControl::TrackMouseLeave() {
     TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, m_hWnd, 0};
-    ::TrackMouseEvent(&track);
+    return ::TrackMouseEvent(&track) && LeaveTracked();
 }
 
 void CPopupControl::NotifyOwner(unsigned code, CPopupItem* item) {

@@ -49,7 +49,8 @@ class CPopupControl : public CWnd, private PopupHost {
     void UpdateWindowNow() override { UpdateWindow(); }
     bool SetWindowAlpha(int alpha) override;
     bool ClientContains(Point point) const override;
-    void TrackMouseLeave() override;
+    bool LeaveTracked() const override;
+    bool TrackMouseLeave() override;
     void CaptureMouse() override { ::SetCapture(m_hWnd); }
     void ReleaseMouse() override { ::ReleaseCapture(); }
     void NotifyOwner(unsigned code, CPopupItem* item) override;

@@ -106,11 +106,20 @@ void CPopupCore::OnTimer(unsigned id) {
 }
 
 void CPopupCore::OnMouseMove(Point point) {
-    const bool inside = m_host.ClientContains(point);
+    bool inside = m_host.ClientContains(point);
+    // Leave tracking is asked for whenever the pointer moves inside without
+    // it: a leave report can be lost when the pointer hops from one popup
+    // straight into the next, and the popup would stay fully opaque. A
+    // pointer that is over another window before tracking starts has left
+    // (Windows then reports the leave at once; wine does not), unless it
+    // holds an item pressed: the release decides about that one.
+    if (inside && !m_host.LeaveTracked() && !m_host.TrackMouseLeave() && !m_pPressedItem) {
+        inside = false;
+        point = kNowhere;
+    }
     if ((inside || m_pPressedItem) && !m_bMouseInside) {
         m_bMouseInside = true;
         ApplyOpacity(255);
-        m_host.TrackMouseLeave();
     } else if (!inside && !m_pPressedItem && m_bMouseInside) {
         m_bMouseInside = false;
         ApplyOpacity(m_nOpacity);

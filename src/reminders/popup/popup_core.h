@@ -21,6 +21,9 @@ enum PopupAnimation {
 // the window: everything the window does goes through the PopupHost.
 class CPopupCore {
   public:
+    // Where a pointer that has left the popup is.
+    static constexpr Point kNowhere{-1, -1};
+
     // The popup sits in the bottom-right corner of `workArea` until it is
     // placed otherwise.
     CPopupCore(PopupHost& host, const PopupPaintSource& paintSource, const Rect& workArea);
@@ -57,7 +60,7 @@ class CPopupCore {
     void OnWindowCreated();
     void OnTimer(unsigned id);
     void OnMouseMove(Point point);
-    void OnMouseLeave() { OnMouseMove({-1, -1}); }
+    void OnMouseLeave() { OnMouseMove(kNowhere); }
     void OnLButtonDown(Point point);
     void OnLButtonUp(Point point);
     void OnCaptureChanged();

@@ -30,7 +30,12 @@ class PopupHost {
     // Passes an opacity to a layered window; false where it cannot.
     virtual bool SetWindowAlpha(int alpha) = 0;
     virtual bool ClientContains(Point point) const = 0;
-    virtual void TrackMouseLeave() = 0;
+    // Whether the window is told when the pointer leaves it.
+    virtual bool LeaveTracked() const = 0;
+    // Asks to be told when the pointer leaves the window; returns whether
+    // that is now in force. It is not when the pointer is over another
+    // window by then.
+    virtual bool TrackMouseLeave() = 0;
     virtual void CaptureMouse() = 0;
     virtual void ReleaseMouse() = 0;
     // Sends WM_POPUP_NOTIFY to the owner, if it still exists; `item` is the
