@@ -78,6 +78,7 @@ Rect CPopupCore::FullRect() const {
 
 void CPopupCore::OnWindowCreated() {
     m_nAppliedOpacity = 255;
+    m_shownRect.reset();
     m_nState = PopupClosed; // no report: nothing has changed for the owner
 }
 
@@ -269,11 +270,18 @@ bool CPopupCore::ApplyOpacity(int alpha) {
 }
 
 void CPopupCore::ApplyCurrentFrame() {
-    m_host.MoveWindowTo(m_frameCurrent);
-    Repaint();
+    // A step that only fades leaves the window where it stands and its
+    // picture as it is: only the opacity changes.
+    const Rect rect = m_frameCurrent;
+    const bool moved = !m_shownRect || *m_shownRect != rect;
+    if (moved) {
+        m_host.MoveWindowTo(rect);
+        m_shownRect = rect;
+        Repaint();
+    }
     // Under the pointer the popup stays fully opaque.
     if (!m_bMouseInside) ApplyOpacity(m_frameCurrent.alpha);
-    m_host.UpdateWindowNow();
+    if (moved) m_host.UpdateWindowNow();
 }
 
 void CPopupCore::AnimationStep(int stepsLeft) {

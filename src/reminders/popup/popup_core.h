@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "reminders/popup/image_manager.h"
@@ -103,4 +104,6 @@ class CPopupCore {
 
     PopupHost& m_host;
     const PopupPaintSource& m_paintSource;
+    // The rectangle last given to the window; none until it is first shown.
+    std::optional<Rect> m_shownRect;
 };

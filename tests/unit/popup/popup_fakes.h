@@ -75,10 +75,11 @@ class FakeHost : public PopupHost {
     }
     void MoveWindowTo(const Rect& r) override {
         if (logFrames) Log("move " + Str(r));
+        ++moves;
         rect = r;
     }
     void InvalidateWindow() override { ++repaints; }
-    void UpdateWindowNow() override {}
+    void UpdateWindowNow() override { ++updates; }
     bool SetWindowAlpha(int a) override {
         alphas.push_back(a);
         return layered;
@@ -118,7 +119,9 @@ class FakeHost : public PopupHost {
     bool captured = false;
     bool pointerHere = true; // the pointer is over this window, not another
     bool tracking = false;   // a leave report is asked for
+    int moves = 0;
     int repaints = 0;
+    int updates = 0;
     Rect rect;
     std::set<unsigned> timers;
     std::vector<int> alphas;

@@ -484,4 +484,52 @@ TEST_F(PopupStateTest, APressedItemStaysPressedAndHotWhileTrackingCannotStart) {
     EXPECT_EQ(host.notifications[0].item, item);
 }
 
+// A fade only changes the opacity: the window is placed, shown and painted
+// once, by the first frame; slides and unfolds move and repaint it at every
+// step.
+TEST_F(PopupStateTest, AFadePaintsOnceAndSlidesRepaintEveryStep) {
+    const Config timed{AnimateFade, 500, 5000, 200};
+    struct Row {
+        const char* name;
+        Config config;
+        const char* events;
+        int moves; // each one repaints and paints at once
+        size_t alphas;
+    } rows[] = {
+        {"fade in", {}, "open expand", 1, 32},
+        {"fade in and out", timed, "open expand D collapse", 1, 32 + 31},
+        {"fade out reversed by the pointer", timed, "open expand D C C in out", 1, 32 + 2 + 2},
+        {"press during the fade", {}, "open E E down", 1, 4},
+        {"slide in", {AnimateSlide, 256, 0, 255}, "open expand", 17, 0},
+        {"unfold in", {AnimateUnfold, 256, 0, 255}, "open expand", 17, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Reset();
+        Configure(row.config);
+        Play(row.events);
+        EXPECT_EQ(host.moves, row.moves);
+        EXPECT_EQ(host.repaints, row.moves);
+        EXPECT_EQ(host.updates, row.moves);
+        EXPECT_EQ(host.alphas.size(), row.alphas);
+    }
+}
+
+TEST_F(PopupStateTest, AfterTheFadeOnlyAChangeOfWhatItShowsRepaints) {
+    Configure({});
+    AddItem({0, 0, 20, 20});
+    Play("open expand");
+    const int painted = host.repaints;
+    popup->OnMouseMove({50, 50}); // over the face: nothing lights up
+    popup->OnMouseMove({60, 50});
+    EXPECT_EQ(host.repaints, painted);
+    popup->OnMouseMove({5, 5}); // the item turns hot
+    EXPECT_EQ(host.repaints, painted + 1);
+    popup->OnMouseMove({6, 6});
+    EXPECT_EQ(host.repaints, painted + 1);
+    Play("out");
+    EXPECT_EQ(host.repaints, painted + 2);
+    EXPECT_EQ(host.moves, 1);
+}
+
 } // namespace
