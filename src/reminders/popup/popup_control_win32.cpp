@@ -34,6 +34,7 @@ const MessageEntry<CPopupControl> CPopupControl::kMessageTable[] = {
     MessageEntry<CPopupControl>::Message(WM_LBUTTONUP, &CPopupControl::OnMsgLButtonUp),
     MessageEntry<CPopupControl>::Message(WM_CAPTURECHANGED, &CPopupControl::OnMsgCaptureChanged),
     MessageEntry<CPopupControl>::Message(WM_TIMER, &CPopupControl::OnMsgTimer),
+    MessageEntry<CPopupControl>::Message(WM_DESTROY, &CPopupControl::OnMsgDestroy),
 };
 
 CPopupControl::CPopupControl(const CPopupResources& resources)
@@ -46,6 +47,7 @@ CPopupControl::~CPopupControl() {
     // it, would otherwise be told to delete it again.
     m_hOwner = nullptr;
     Dismiss();
+    m_resources.Clock().StopAll(*this);
 }
 
 bool CPopupControl::Open(HWND owner) {
@@ -69,6 +71,20 @@ bool CPopupControl::CreatePopupWindow(HWND owner) {
 
 bool CPopupControl::OnMessageTable(const Message& m, LRESULT& result) {
     return DispatchTable(*this, kMessageTable, m, result) || CWnd::OnMessageTable(m, result);
+}
+
+void CPopupControl::StartTimer(unsigned id, unsigned period) {
+    if (id == DISPLAY_TIMER)
+        SetTimer(id, period);
+    else
+        m_resources.Clock().Start(*this, id, period);
+}
+
+void CPopupControl::StopTimer(unsigned id) {
+    if (id == DISPLAY_TIMER)
+        KillTimer(id);
+    else
+        m_resources.Clock().Stop(*this, id);
 }
 
 void CPopupControl::MoveWindowTo(const Rect& r) {
@@ -145,4 +161,14 @@ LRESULT CPopupControl::OnMsgCaptureChanged(WPARAM, LPARAM) {
 LRESULT CPopupControl::OnMsgTimer(WPARAM id, LPARAM) {
     m_core.OnTimer(static_cast<unsigned>(id)); // may delete this popup
     return 0;
+}
+
+void CPopupControl::OnClockTick(unsigned id, unsigned steps) {
+    m_core.OnTimer(id, steps); // may delete this popup
+}
+
+LRESULT CPopupControl::OnMsgDestroy(WPARAM, LPARAM) {
+    // The animation ends with the window, as window timers do.
+    m_resources.Clock().StopAll(*this);
+    return Default();
 }

@@ -82,12 +82,18 @@ void CPopupCore::OnWindowCreated() {
     m_nState = PopupClosed; // no report: nothing has changed for the owner
 }
 
-void CPopupCore::OnTimer(unsigned id) {
+void CPopupCore::OnTimer(unsigned id, unsigned steps) {
     switch (id) {
     case EXPAND_TIMER:
     case COLLAPSE_TIMER:
-        AnimationStep(static_cast<int>(m_nStepsLeft));
-        if (m_nStepsLeft > 0) --m_nStepsLeft;
+        // Steps that came due together are taken together and only the last
+        // frame is shown.
+        for (unsigned step = 0; step < std::max(steps, 1u); ++step) {
+            StepFrame(m_frameCurrent, m_frameTarget, static_cast<int>(m_nStepsLeft));
+            if (m_nStepsLeft > 0) --m_nStepsLeft;
+            if (m_nStepsLeft == 0) break;
+        }
+        ApplyCurrentFrame();
         if (m_nStepsLeft > 0) return;
         m_host.StopTimer(id);
         if (id == EXPAND_TIMER)

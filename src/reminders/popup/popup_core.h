@@ -59,7 +59,9 @@ class CPopupCore {
 
     // The window's events.
     void OnWindowCreated();
-    void OnTimer(unsigned id);
+    // A tick of a timer; an animation timer's tick may bring several steps
+    // that came due together.
+    void OnTimer(unsigned id, unsigned steps = 1);
     void OnMouseMove(Point point);
     void OnMouseLeave() { OnMouseMove(kNowhere); }
     void OnLButtonDown(Point point);

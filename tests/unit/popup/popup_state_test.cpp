@@ -249,6 +249,35 @@ TEST_F(PopupStateTest, ReminderFadeAppliesTheOpacityStepsInThirtyOneTicks) {
     EXPECT_TRUE(host.timers.empty());
 }
 
+TEST_F(PopupStateTest, StepsThatCameDueTogetherShowOnlyTheLastFrame) {
+    const std::vector<int> fade{0,   6,   12,  18,  24,  30,  36,  42,  48,  54,  60,
+                                66,  72,  78,  84,  90,  96,  102, 109, 116, 123, 130,
+                                137, 144, 151, 158, 165, 172, 179, 186, 193, 200};
+    Configure({});
+    popup->StartOpening();
+    int ticks = 0;
+    while (host.timers.count(EXPAND_TIMER) && ticks < 100) {
+        popup->OnTimer(EXPAND_TIMER, 3);
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 11);
+    std::vector<int> everyThird;
+    for (size_t i = 0; i < fade.size(); i += 3)
+        everyThird.push_back(fade[i]);
+    everyThird.push_back(200);
+    EXPECT_EQ(host.alphas, everyThird);
+    EXPECT_EQ(popup->m_nState, PopupShowing);
+
+    // More steps than are left: the animation ends on its target.
+    Reset();
+    Configure({});
+    popup->StartOpening();
+    popup->OnTimer(EXPAND_TIMER, 1000);
+    EXPECT_EQ(host.alphas, (std::vector<int>{0, 200}));
+    EXPECT_EQ(popup->m_nState, PopupShowing);
+    EXPECT_TRUE(host.timers.empty());
+}
+
 TEST_F(PopupStateTest, SlideAndUnfoldStartFromTheBottomEdgeAndTheCorner) {
     struct Row {
         PopupAnimation animation;
@@ -436,11 +465,8 @@ TEST_F(PopupStateTest, LeaveTrackingIsAskedForAgainWhenItIsNotInForce) {
     } rows[] = {
         {"entering asks once", "open expand in in in", 1, 255, true},
         {"the leave ends it", "open expand in out", 1, 200, false},
-        {"tracking lost: the next move inside asks again, and the leave comes",
-         "open expand in lost in out",
-         2,
-         200,
-         false},
+        {"tracking lost: the next move inside asks again, and the leave comes", "open expand in lost in out",
+         2, 200, false},
         {"tracking lost: no move inside, no ask", "open expand in lost", 1, 255, false},
         {"pointer gone before tracking could start: it has left", "open expand elsewhere in", 1, 200, false},
         {"...and when it comes back it is tracked again", "open expand elsewhere in here in", 2, 255, true},

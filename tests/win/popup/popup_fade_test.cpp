@@ -9,14 +9,16 @@
 #include "reminders/popup/theme_gradient.h"
 #include "reminders/reminder_popup.h"
 
-// A reminder's fade changes only its opacity: the popup is painted once
-// unless what it shows changes.
+// Reminders fading in together: one timer steps them all, a step changes
+// only the opacity, and each popup is painted once unless what it shows
+// changes.
 namespace {
 
 // The reminders' painter, counting the pictures it paints.
 class CountingPainter : public CPopupThemeGradient {
   public:
-    CountingPainter(const PopupPaintSource& source, int& paints) : CPopupThemeGradient(source), m_paints(paints) {}
+    CountingPainter(const PopupPaintSource& source, int& paints)
+        : CPopupThemeGradient(source), m_paints(paints) {}
     void PaintBackground(PopupCanvas& dc, Rect rect) override {
         ++m_paints;
         CPopupThemeGradient::PaintBackground(dc, rect);
@@ -35,10 +37,63 @@ struct CountedReminder {
         PlaceReminderPopup(popup.Core(), occupied, kReminderPopupWidth, kReminderPopupHeight);
     }
     HWND Hwnd() const { return popup.GetSafeHwnd(); }
+    RECT WindowRect() const {
+        RECT rc{};
+        ::GetWindowRect(Hwnd(), &rc);
+        return rc;
+    }
 
     int paints = 0;
     CPopupControl popup;
 };
+
+bool Same(const RECT& a, const RECT& b) {
+    return ::EqualRect(&a, &b) != FALSE;
+}
+
+TEST(PopupFade, RemindersFadeOnOneTimerOnlyChangingTheirOpacityAndArePaintedOnce) {
+    OwnerWindow owner;
+    std::vector<std::unique_ptr<CountedReminder>> reminders;
+    std::vector<Rect> occupied;
+    for (int i = 0; i < 3; ++i) {
+        reminders.push_back(std::make_unique<CountedReminder>(owner, occupied));
+        ASSERT_TRUE(reminders.back()->popup.Open(owner.Hwnd()));
+        occupied.push_back(reminders.back()->popup.Core().FullRect());
+    }
+    const HWND clock = owner.resources.ClockWindow();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(owner.resources.Clock().RunningPeriods(), std::vector<unsigned>{16});
+    std::vector<RECT> places;
+    for (const auto& r : reminders) {
+        places.push_back(r->WindowRect());
+        EXPECT_EQ(r->paints, 1) << "painted as it was shown";
+    }
+
+    // Each step: the same place, no new picture, a higher opacity.
+    std::vector<int> last(reminders.size(), 0);
+    ASSERT_TRUE(PumpUntil([&] {
+        for (size_t i = 0; i < reminders.size(); ++i) {
+            const int alpha = Alpha(reminders[i]->Hwnd());
+            EXPECT_GE(alpha, last[i]) << i;
+            last[i] = alpha;
+            EXPECT_TRUE(Same(reminders[i]->WindowRect(), places[i])) << i;
+        }
+        for (const auto& r : reminders)
+            if (r->popup.Core().m_nState != PopupShowing) return false;
+        return true;
+    }));
+    PumpPending();
+    for (size_t i = 0; i < reminders.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Alpha(reminders[i]->Hwnd()), 200);
+        EXPECT_EQ(reminders[i]->paints, 1);
+        // KillTimer fails for a timer that does not run: none does.
+        for (UINT_PTR id : {EXPAND_TIMER, COLLAPSE_TIMER, DISPLAY_TIMER})
+            EXPECT_FALSE(::KillTimer(reminders[i]->Hwnd(), id)) << id;
+    }
+    EXPECT_TRUE(owner.resources.Clock().RunningPeriods().empty());
+    EXPECT_FALSE(::KillTimer(clock, 16)) << "the clock stands while nothing fades";
+}
 
 // The pointer moves as a user moves it; each step waits until the popup has
 // seen it.
@@ -63,7 +118,11 @@ TEST(PopupFade, APopupIsPaintedAgainOnlyWhenWhatItShowsChanges) {
         {"on along the face", {290, 60}, kNoItem, 1, 255},
         {"onto the close button: it lights up", {315, 20}, ITEM_ID_CLOSE, 2, 255},
         {"within the close button", {316, 21}, ITEM_ID_CLOSE, 2, 255},
-        {"onto the e-mail link: the button goes out, the link is underlined", {100, 66}, ITEM_ID_MAIL, 3, 255},
+        {"onto the e-mail link: the button goes out, the link is underlined",
+         {100, 66},
+         ITEM_ID_MAIL,
+         3,
+         255},
         {"away: the link is plain again", {-1, -1}, kNoItem, 4, 200},
     };
     for (const Step& step : steps) {
