@@ -4,8 +4,8 @@
 
 #include "reminders/popup/popup_canvas.h"
 
-// One icon image, owned: released through the platform's release function
-// when the owner ends.
+// One icon image, released through the platform's release function when the
+// owner ends; without a release function it is borrowed (a shared icon).
 class PopupIcon {
   public:
     using ReleaseFn = void (*)(PopupIconHandle);

@@ -34,6 +34,7 @@ const MessageEntry<CPopupControl> CPopupControl::kMessageTable[] = {
     MessageEntry<CPopupControl>::Message(WM_LBUTTONUP, &CPopupControl::OnMsgLButtonUp),
     MessageEntry<CPopupControl>::Message(WM_CAPTURECHANGED, &CPopupControl::OnMsgCaptureChanged),
     MessageEntry<CPopupControl>::Message(WM_TIMER, &CPopupControl::OnMsgTimer),
+    MessageEntry<CPopupControl>::Message(WM_DESTROY, &CPopupControl::OnMsgDestroy),
 };
 
 CPopupControl::CPopupControl(const CPopupResources& resources)
@@ -46,6 +47,7 @@ CPopupControl::~CPopupControl() {
     // it, would otherwise be told to delete it again.
     m_hOwner = nullptr;
     Dismiss();
+    m_resources.Clock().StopAll(*this);
 }
 
 bool CPopupControl::Open(HWND owner) {
@@ -71,6 +73,20 @@ bool CPopupControl::OnMessageTable(const Message& m, LRESULT& result) {
     return DispatchTable(*this, kMessageTable, m, result) || CWnd::OnMessageTable(m, result);
 }
 
+void CPopupControl::StartTimer(unsigned id, unsigned period) {
+    if (id == DISPLAY_TIMER)
+        SetTimer(id, period);
+    else
+        m_resources.Clock().Start(*this, id, period);
+}
+
+void CPopupControl::StopTimer(unsigned id) {
+    if (id == DISPLAY_TIMER)
+        KillTimer(id);
+    else
+        m_resources.Clock().Stop(*this, id);
+}
+
 void CPopupControl::MoveWindowTo(const Rect& r) {
     // The first call shows the window, never activated.
     SetWindowPos(nullptr, r.left, r.top, r.Width(), r.Height(),
@@ -91,9 +107,14 @@ bool CPopupControl::ClientContains(Point point) const {
     return ::PtInRect(&rc, POINT{point.x, point.y}) != FALSE;
 }
 
-void CPopupControl::TrackMouseLeave() {
+bool CPopupControl::LeaveTracked() const {
+    TRACKMOUSEEVENT query{sizeof query, TME_QUERY, nullptr, 0};
+    return ::TrackMouseEvent(&query) && (query.dwFlags & TME_LEAVE) && query.hwndTrack == m_hWnd;
+}
+
+bool CPopupControl::TrackMouseLeave() {
     TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, m_hWnd, 0};
-    ::TrackMouseEvent(&track);
+    return ::TrackMouseEvent(&track) && LeaveTracked();
 }
 
 void CPopupControl::NotifyOwner(unsigned code, CPopupItem* item) {
@@ -140,4 +161,14 @@ LRESULT CPopupControl::OnMsgCaptureChanged(WPARAM, LPARAM) {
 LRESULT CPopupControl::OnMsgTimer(WPARAM id, LPARAM) {
     m_core.OnTimer(static_cast<unsigned>(id)); // may delete this popup
     return 0;
+}
+
+void CPopupControl::OnClockTick(unsigned id, unsigned steps) {
+    m_core.OnTimer(id, steps); // may delete this popup
+}
+
+LRESULT CPopupControl::OnMsgDestroy(WPARAM, LPARAM) {
+    // The animation ends with the window, as window timers do.
+    m_resources.Clock().StopAll(*this);
+    return Default();
 }

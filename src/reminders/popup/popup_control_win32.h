@@ -12,7 +12,9 @@
 // this popup, or PN_ITEM_CLICKED with the CPopupItem, as lParam). The owner
 // may delete the popup while it handles the report that it is closed.
 // The window runs the popup's logic, its CPopupCore, as that core's host.
-class CPopupControl : public CWnd, private PopupHost {
+// The animation steps of all popups that share their resources run on one
+// clock; the display time is a window timer of each popup's own.
+class CPopupControl : public CWnd, private PopupHost, private PopupClockClient {
   public:
     // `resources` must outlive the popup.
     explicit CPopupControl(const CPopupResources& resources);
@@ -42,17 +44,20 @@ class CPopupControl : public CWnd, private PopupHost {
     // What the popup's logic asks of the window.
     bool HasWindow() const override { return m_hWnd != nullptr; }
     bool DestroyPopupWindow() override { return CWnd::DestroyWindow() != FALSE; }
-    void StartTimer(unsigned id, unsigned period) override { SetTimer(id, period); }
-    void StopTimer(unsigned id) override { KillTimer(id); }
+    void StartTimer(unsigned id, unsigned period) override;
+    void StopTimer(unsigned id) override;
     void MoveWindowTo(const Rect& rect) override;
     void InvalidateWindow() override;
     void UpdateWindowNow() override { UpdateWindow(); }
     bool SetWindowAlpha(int alpha) override;
     bool ClientContains(Point point) const override;
-    void TrackMouseLeave() override;
+    bool LeaveTracked() const override;
+    bool TrackMouseLeave() override;
     void CaptureMouse() override { ::SetCapture(m_hWnd); }
     void ReleaseMouse() override { ::ReleaseCapture(); }
     void NotifyOwner(unsigned code, CPopupItem* item) override;
+
+    void OnClockTick(unsigned id, unsigned steps) override;
 
     LRESULT OnMsgMouseActivate(WPARAM, LPARAM) { return MA_NOACTIVATE; }
     LRESULT OnMsgEraseBkgnd(WPARAM, LPARAM) { return TRUE; }
@@ -63,6 +68,7 @@ class CPopupControl : public CWnd, private PopupHost {
     LRESULT OnMsgLButtonUp(WPARAM, LPARAM);
     LRESULT OnMsgCaptureChanged(WPARAM, LPARAM);
     LRESULT OnMsgTimer(WPARAM, LPARAM);
+    LRESULT OnMsgDestroy(WPARAM, LPARAM);
 
     static const MessageEntry<CPopupControl> kMessageTable[];
 

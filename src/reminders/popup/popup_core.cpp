@@ -78,15 +78,22 @@ Rect CPopupCore::FullRect() const {
 
 void CPopupCore::OnWindowCreated() {
     m_nAppliedOpacity = 255;
+    m_shownRect.reset();
     m_nState = PopupClosed; // no report: nothing has changed for the owner
 }
 
-void CPopupCore::OnTimer(unsigned id) {
+void CPopupCore::OnTimer(unsigned id, unsigned steps) {
     switch (id) {
     case EXPAND_TIMER:
     case COLLAPSE_TIMER:
-        AnimationStep(static_cast<int>(m_nStepsLeft));
-        if (m_nStepsLeft > 0) --m_nStepsLeft;
+        // Steps that came due together are taken together and only the last
+        // frame is shown.
+        for (unsigned step = 0; step < std::max(steps, 1u); ++step) {
+            StepFrame(m_frameCurrent, m_frameTarget, static_cast<int>(m_nStepsLeft));
+            if (m_nStepsLeft > 0) --m_nStepsLeft;
+            if (m_nStepsLeft == 0) break;
+        }
+        ApplyCurrentFrame();
         if (m_nStepsLeft > 0) return;
         m_host.StopTimer(id);
         if (id == EXPAND_TIMER)
@@ -106,11 +113,20 @@ void CPopupCore::OnTimer(unsigned id) {
 }
 
 void CPopupCore::OnMouseMove(Point point) {
-    const bool inside = m_host.ClientContains(point);
+    bool inside = m_host.ClientContains(point);
+    // Leave tracking is asked for whenever the pointer moves inside without
+    // it: a leave report can be lost when the pointer hops from one popup
+    // straight into the next, and the popup would stay fully opaque. A
+    // pointer that is over another window before tracking starts has left
+    // (Windows then reports the leave at once; wine does not), unless it
+    // holds an item pressed: the release decides about that one.
+    if (inside && !m_host.LeaveTracked() && !m_host.TrackMouseLeave() && !m_pPressedItem) {
+        inside = false;
+        point = kNowhere;
+    }
     if ((inside || m_pPressedItem) && !m_bMouseInside) {
         m_bMouseInside = true;
         ApplyOpacity(255);
-        m_host.TrackMouseLeave();
     } else if (!inside && !m_pPressedItem && m_bMouseInside) {
         m_bMouseInside = false;
         ApplyOpacity(m_nOpacity);
@@ -260,11 +276,18 @@ bool CPopupCore::ApplyOpacity(int alpha) {
 }
 
 void CPopupCore::ApplyCurrentFrame() {
-    m_host.MoveWindowTo(m_frameCurrent);
-    Repaint();
+    // A step that only fades leaves the window where it stands and its
+    // picture as it is: only the opacity changes.
+    const Rect rect = m_frameCurrent;
+    const bool moved = !m_shownRect || *m_shownRect != rect;
+    if (moved) {
+        m_host.MoveWindowTo(rect);
+        m_shownRect = rect;
+        Repaint();
+    }
     // Under the pointer the popup stays fully opaque.
     if (!m_bMouseInside) ApplyOpacity(m_frameCurrent.alpha);
-    m_host.UpdateWindowNow();
+    if (moved) m_host.UpdateWindowNow();
 }
 
 void CPopupCore::AnimationStep(int stepsLeft) {

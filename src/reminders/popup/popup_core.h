@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "reminders/popup/image_manager.h"
@@ -21,6 +22,9 @@ enum PopupAnimation {
 // the window: everything the window does goes through the PopupHost.
 class CPopupCore {
   public:
+    // Where a pointer that has left the popup is.
+    static constexpr Point kNowhere{-1, -1};
+
     // The popup sits in the bottom-right corner of `workArea` until it is
     // placed otherwise.
     CPopupCore(PopupHost& host, const PopupPaintSource& paintSource, const Rect& workArea);
@@ -55,9 +59,11 @@ class CPopupCore {
 
     // The window's events.
     void OnWindowCreated();
-    void OnTimer(unsigned id);
+    // A tick of a timer; an animation timer's tick may bring several steps
+    // that came due together.
+    void OnTimer(unsigned id, unsigned steps = 1);
     void OnMouseMove(Point point);
-    void OnMouseLeave() { OnMouseMove({-1, -1}); }
+    void OnMouseLeave() { OnMouseMove(kNowhere); }
     void OnLButtonDown(Point point);
     void OnLButtonUp(Point point);
     void OnCaptureChanged();
@@ -100,4 +106,6 @@ class CPopupCore {
 
     PopupHost& m_host;
     const PopupPaintSource& m_paintSource;
+    // The rectangle last given to the window; none until it is first shown.
+    std::optional<Rect> m_shownRect;
 };

@@ -3,9 +3,7 @@
 
 #include "reminders/popup/image_manager.h"
 
-// Takes ownership of an icon of the given pixel size; DestroyIcon frees it.
-PopupIcon AdoptIcon(HICON icon, int width, int height);
-
-// An icon resource of `module` loaded at size x size pixels in its default
-// colours; an empty icon when it cannot be loaded.
+// An icon resource of `module` at size x size pixels in its default colours,
+// shared by all who load it and kept by the system as long as the module is
+// loaded; an empty icon when it cannot be loaded.
 PopupIcon LoadPopupIcon(HINSTANCE module, int id, int size);

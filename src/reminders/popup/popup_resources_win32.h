@@ -6,6 +6,7 @@
 #include "reminders/popup/color_manager.h"
 #include "reminders/popup/draw_helpers_win32.h"
 #include "reminders/popup/paint_manager.h"
+#include "reminders/popup/popup_clock_win32.h"
 
 // Reads what the colour set depends on: system colours, colour depth of the
 // screen and the visual style (uxtheme.dll looked up at run time).
@@ -16,8 +17,8 @@ PopupFont ReadIconTitleFont();
 
 // What all popups of the program share: the colour set and the drawing
 // helpers, each made the first time it is asked for and then kept, so that
-// every popup sees the colours of that moment. The owner keeps it alive
-// longer than any popup.
+// every popup sees the colours of that moment; and the clock that steps
+// their animations together. The owner keeps it alive longer than any popup.
 class CPopupResources : public PopupPaintSource {
   public:
     CPopupResources() = default;
@@ -28,8 +29,12 @@ class CPopupResources : public PopupPaintSource {
     const CColorManager& Colors() const override;
     PopupFont IconTitleFont() const override { return ReadIconTitleFont(); }
     const CDrawHelpers& DrawHelpers() const;
+    CPopupClock& Clock() const { return m_clockWindow.Clock(); }
+    // The window whose timers tick the clock, once one has run.
+    HWND ClockWindow() const { return m_clockWindow.GetSafeHwnd(); }
 
   private:
     mutable std::unique_ptr<CColorManager> m_pColors;
     mutable std::unique_ptr<CDrawHelpers> m_pDrawHelpers;
+    mutable CPopupClockWindow m_clockWindow;
 };

@@ -2,10 +2,12 @@
 
 For each number of people due, starts the program a few times under wine
 in a private display and prints, in milliseconds since the process was
-created: when the first popup showed, when the last one reached opacity 200,
-and how long one popup's fade took; then the program's windows, graphics
-objects and private memory with all popups open. Run by
-scripts/bench-popups.sh, which sets the environment up; it checks nothing.
+created: when the first popup showed, when the last one reached opacity 200
+(also in seconds, and as a ratio to one popup in the same run), from the
+first shown to the last at 200 (and its ratio), and how long one popup's
+fade took; then the program's windows, graphics objects and private memory
+with all popups open. Run by scripts/bench-popups.sh, which sets the
+environment up; it checks nothing.
 """
 
 import argparse
@@ -63,34 +65,61 @@ def one_run(session, installation, count, interval):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("counts", nargs="*", type=int, default=[1, 10, 50], help="people due (default 1 10 50)")
+    parser.add_argument("counts", nargs="*", type=int, default=[1, 10, 50, 150],
+                        help="people due (default 1 10 50 150; 1 is always measured, as the base of the ratios)")
     parser.add_argument("--runs", type=int, default=3, help="runs per count (default 3)")
     parser.add_argument("--interval", type=int, default=10,
                         help="milliseconds between two looks at the popups (default 10)")
     options = parser.parse_args()
+    counts = [0] + sorted(set([1] + options.counts))
 
     session = Session("bench")
     try:
         today = datetime.date.today()
         codepage = session.driver.call("acp")
+        installations = {count: Installation(session, data=data_file(people_due(today, count), codepage))
+                         for count in counts}
         # The first start of a program in a fresh prefix is slower: not counted.
-        first = Installation(session, data=data_file(people_due(today, 1), codepage))
-        one_run(session, first, 1, options.interval)
-        print("%7s %5s %10s %10s %10s %10s %8s %8s %10s" % (
-            "popups", "runs", "first_ms", "last_ms", "last_min", "fade_ms", "windows", "gdi", "priv_KiB"))
-        for count in [0] + options.counts:
-            installation = Installation(session, data=data_file(people_due(today, count), codepage))
-            runs = [one_run(session, installation, count, options.interval) for _ in range(options.runs)]
+        one_run(session, installations[1], 1, options.interval)
+        # Rounds of every count in turn, so that the load of the machine
+        # weighs on all counts alike.
+        runs = {count: [] for count in counts}
+        for _ in range(options.runs):
+            for count in counts:
+                runs[count].append(one_run(session, installations[count], count, options.interval))
 
-            def median(key):
-                values = [r[key] for r in runs if key in r]
-                return "%d" % statistics.median(values) if values else "-"
-            last_min = "%d" % min(r["last_faded_ms"] for r in runs) if count else "-"
-            print("%7d %5d %10s %10s %10s %10s %8s %8s %10s" % (
-                count, len(runs), median("first_visible_ms"), median("last_faded_ms"), last_min,
-                median("fade_ms"), median("windows"), median("gdi"), median("private_kib")), flush=True)
-        print("medians over the runs; times in ms since the process was created; the fade of one "
-              "popup is 31 steps of 16 ms (496 ms) by its timer settings")
+        def median(count, key):
+            values = [r[key] for r in runs[count] if key in r]
+            return statistics.median(values) if values else None
+
+        def span(run):
+            return run["last_faded_ms"] - run["first_visible_ms"]
+
+        def ratio(count, figure):
+            """The median over the rounds of count's figure over one popup's
+            in the same round."""
+            if not count:
+                return "-"
+            return "%.2f" % statistics.median(figure(mine) / figure(one) for mine, one in zip(runs[count], runs[1]))
+
+        print("%7s %5s %9s %9s %8s %8s %9s %8s %8s %8s %8s %9s" % (
+            "popups", "runs", "first_ms", "last_ms", "last_s", "ratio", "span_ms", "ratio_sp", "fade_ms",
+            "windows", "gdi", "priv_KiB"))
+        for count in counts:
+            def shown(key):
+                value = median(count, key)
+                return "%d" % value if value is not None else "-"
+            last = median(count, "last_faded_ms")
+            spans = "%d" % statistics.median(span(r) for r in runs[count]) if count else "-"
+            print("%7d %5d %9s %9s %8s %8s %9s %8s %8s %8s %8s %9s" % (
+                count, len(runs[count]), shown("first_visible_ms"), shown("last_faded_ms"),
+                "%.2f" % (last / 1000) if last is not None else "-", ratio(count, lambda r: r["last_faded_ms"]),
+                spans, ratio(count, span), shown("fade_ms"), shown("windows"), shown("gdi"),
+                shown("private_kib")), flush=True)
+        print("medians over the runs; times in ms since the process was created. last: the last popup at full "
+              "opacity; ratio: last / last of one popup in the same round. span: from the first popup shown to "
+              "the last at full opacity; ratio_sp: span / span of one popup in the same round. fade_ms: one "
+              "popup's own fade from shown to full opacity (set to 31 steps of 16 ms, 496 ms)")
     finally:
         session.close()
     return 0

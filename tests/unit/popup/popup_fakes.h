@@ -61,6 +61,7 @@ class FakeHost : public PopupHost {
     bool DestroyPopupWindow() override {
         Log("destroy");
         window = false;
+        tracking = false;
         timers.clear();
         return true;
     }
@@ -74,10 +75,11 @@ class FakeHost : public PopupHost {
     }
     void MoveWindowTo(const Rect& r) override {
         if (logFrames) Log("move " + Str(r));
+        ++moves;
         rect = r;
     }
     void InvalidateWindow() override { ++repaints; }
-    void UpdateWindowNow() override {}
+    void UpdateWindowNow() override { ++updates; }
     bool SetWindowAlpha(int a) override {
         alphas.push_back(a);
         return layered;
@@ -85,7 +87,13 @@ class FakeHost : public PopupHost {
     bool ClientContains(Point p) const override {
         return p.x >= 0 && p.y >= 0 && p.x < rect.Width() && p.y < rect.Height();
     }
-    void TrackMouseLeave() override { Log("track"); }
+    bool LeaveTracked() const override { return tracking; }
+    // Tracking starts only while the pointer is over the window.
+    bool TrackMouseLeave() override {
+        Log("track");
+        tracking = pointerHere;
+        return tracking;
+    }
     void CaptureMouse() override {
         Log("capture");
         captured = true;
@@ -109,7 +117,11 @@ class FakeHost : public PopupHost {
     bool layered = true;
     bool logFrames = false;
     bool captured = false;
+    bool pointerHere = true; // the pointer is over this window, not another
+    bool tracking = false;   // a leave report is asked for
+    int moves = 0;
     int repaints = 0;
+    int updates = 0;
     Rect rect;
     std::set<unsigned> timers;
     std::vector<int> alphas;

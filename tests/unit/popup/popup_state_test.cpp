@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "popup_fakes.h"
@@ -52,6 +53,12 @@ class PopupStateTest : public ::testing::Test {
         return ticks;
     }
 
+    // The leave report that tracking asked for: it ends the tracking.
+    void Leave() {
+        host.tracking = false;
+        popup->OnMouseLeave();
+    }
+
     CPopupItem* AddItem(Rect rect, int id = 0) {
         auto item = std::make_unique<CPopupItem>(rect, u"x");
         item->m_nID = id;
@@ -65,6 +72,10 @@ class PopupStateTest : public ::testing::Test {
     //   D           one display-timer tick
     //   in / out    pointer moves over the popup / leaves it
     //   down / up   left button at (5, 5)
+    //   lost        the leave tracking ends without a report (another
+    //               window took it over)
+    //   elsewhere / here   the pointer is over another window / this one
+    //               when the popup asks for leave tracking
     void Play(const std::string& events) {
         std::istringstream in(events);
         for (std::string e; in >> e;) {
@@ -83,11 +94,15 @@ class PopupStateTest : public ::testing::Test {
             else if (e == "in")
                 popup->OnMouseMove({10, 10});
             else if (e == "out")
-                popup->OnMouseLeave();
+                Leave();
             else if (e == "down")
                 popup->OnLButtonDown({5, 5});
             else if (e == "up")
                 popup->OnLButtonUp({5, 5});
+            else if (e == "lost")
+                host.tracking = false;
+            else if (e == "elsewhere" || e == "here")
+                host.pointerHere = e == "here";
             else
                 FAIL() << "unknown event " << e;
         }
@@ -231,6 +246,35 @@ TEST_F(PopupStateTest, ReminderFadeAppliesTheOpacityStepsInThirtyOneTicks) {
     EXPECT_EQ(host.rect, kFull);
     EXPECT_EQ(popup->m_nState, PopupShowing);
     // Nothing runs once it stands: an idle program costs nothing.
+    EXPECT_TRUE(host.timers.empty());
+}
+
+TEST_F(PopupStateTest, StepsThatCameDueTogetherShowOnlyTheLastFrame) {
+    const std::vector<int> fade{0,   6,   12,  18,  24,  30,  36,  42,  48,  54,  60,
+                                66,  72,  78,  84,  90,  96,  102, 109, 116, 123, 130,
+                                137, 144, 151, 158, 165, 172, 179, 186, 193, 200};
+    Configure({});
+    popup->StartOpening();
+    int ticks = 0;
+    while (host.timers.count(EXPAND_TIMER) && ticks < 100) {
+        popup->OnTimer(EXPAND_TIMER, 3);
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 11);
+    std::vector<int> everyThird;
+    for (size_t i = 0; i < fade.size(); i += 3)
+        everyThird.push_back(fade[i]);
+    everyThird.push_back(200);
+    EXPECT_EQ(host.alphas, everyThird);
+    EXPECT_EQ(popup->m_nState, PopupShowing);
+
+    // More steps than are left: the animation ends on its target.
+    Reset();
+    Configure({});
+    popup->StartOpening();
+    popup->OnTimer(EXPAND_TIMER, 1000);
+    EXPECT_EQ(host.alphas, (std::vector<int>{0, 200}));
+    EXPECT_EQ(popup->m_nState, PopupShowing);
     EXPECT_TRUE(host.timers.empty());
 }
 
@@ -409,6 +453,109 @@ TEST_F(PopupStateTest, OpacityIsPassedOnlyWhenItChanges) {
     popup->OnMouseMove({11, 11});
     popup->OnMouseMove({12, 12});
     EXPECT_EQ(host.alphas.size(), applied);
+}
+
+TEST_F(PopupStateTest, LeaveTrackingIsAskedForAgainWhenItIsNotInForce) {
+    struct Row {
+        const char* name;
+        const char* events;
+        int asks; // requests for leave tracking
+        int alpha;
+        bool tracking;
+    } rows[] = {
+        {"entering asks once", "open expand in in in", 1, 255, true},
+        {"the leave ends it", "open expand in out", 1, 200, false},
+        {"tracking lost: the next move inside asks again, and the leave comes", "open expand in lost in out",
+         2, 200, false},
+        {"tracking lost: no move inside, no ask", "open expand in lost", 1, 255, false},
+        {"pointer gone before tracking could start: it has left", "open expand elsewhere in", 1, 200, false},
+        {"...and when it comes back it is tracked again", "open expand elsewhere in here in", 2, 255, true},
+        {"during the fade as well", "open E E in lost in E out expand", 2, 200, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Reset();
+        Configure({});
+        Play(row.events);
+        EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "track"), row.asks);
+        EXPECT_EQ(popup->m_nAppliedOpacity, row.alpha);
+        EXPECT_EQ(popup->m_bMouseInside, row.alpha == 255);
+        EXPECT_EQ(host.tracking, row.tracking);
+    }
+}
+
+TEST_F(PopupStateTest, APointerGoneBeforeTrackingIsNotOverAnyItem) {
+    Configure({});
+    AddItem({0, 0, 20, 20});
+    Play("open expand elsewhere");
+    popup->OnMouseMove({5, 5});
+    EXPECT_EQ(popup->m_pHotItem, nullptr);
+    EXPECT_FALSE(popup->m_bMouseInside);
+}
+
+TEST_F(PopupStateTest, APressedItemStaysPressedAndHotWhileTrackingCannotStart) {
+    Configure({});
+    CPopupItem* item = AddItem({0, 0, 20, 20});
+    Play("open expand");
+    popup->OnMouseMove({5, 5});
+    popup->OnLButtonDown({5, 5});
+    Play("lost elsewhere");
+    popup->OnMouseMove({6, 6});
+    EXPECT_EQ(popup->m_pPressedItem, item);
+    EXPECT_EQ(popup->m_pHotItem, item);
+    EXPECT_EQ(popup->m_nAppliedOpacity, 255);
+    host.notifications.clear();
+    popup->OnLButtonUp({6, 6});
+    ASSERT_EQ(host.notifications.size(), 1u);
+    EXPECT_EQ(host.notifications[0].item, item);
+}
+
+// A fade only changes the opacity: the window is placed, shown and painted
+// once, by the first frame; slides and unfolds move and repaint it at every
+// step.
+TEST_F(PopupStateTest, AFadePaintsOnceAndSlidesRepaintEveryStep) {
+    const Config timed{AnimateFade, 500, 5000, 200};
+    struct Row {
+        const char* name;
+        Config config;
+        const char* events;
+        int moves; // each one repaints and paints at once
+        size_t alphas;
+    } rows[] = {
+        {"fade in", {}, "open expand", 1, 32},
+        {"fade in and out", timed, "open expand D collapse", 1, 32 + 31},
+        {"fade out reversed by the pointer", timed, "open expand D C C in out", 1, 32 + 2 + 2},
+        {"press during the fade", {}, "open E E down", 1, 4},
+        {"slide in", {AnimateSlide, 256, 0, 255}, "open expand", 17, 0},
+        {"unfold in", {AnimateUnfold, 256, 0, 255}, "open expand", 17, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Reset();
+        Configure(row.config);
+        Play(row.events);
+        EXPECT_EQ(host.moves, row.moves);
+        EXPECT_EQ(host.repaints, row.moves);
+        EXPECT_EQ(host.updates, row.moves);
+        EXPECT_EQ(host.alphas.size(), row.alphas);
+    }
+}
+
+TEST_F(PopupStateTest, AfterTheFadeOnlyAChangeOfWhatItShowsRepaints) {
+    Configure({});
+    AddItem({0, 0, 20, 20});
+    Play("open expand");
+    const int painted = host.repaints;
+    popup->OnMouseMove({50, 50}); // over the face: nothing lights up
+    popup->OnMouseMove({60, 50});
+    EXPECT_EQ(host.repaints, painted);
+    popup->OnMouseMove({5, 5}); // the item turns hot
+    EXPECT_EQ(host.repaints, painted + 1);
+    popup->OnMouseMove({6, 6});
+    EXPECT_EQ(host.repaints, painted + 1);
+    Play("out");
+    EXPECT_EQ(host.repaints, painted + 2);
+    EXPECT_EQ(host.moves, 1);
 }
 
 } // namespace

@@ -20,6 +20,9 @@ class OwnerWindow {
         m_hWnd = ::CreateWindowExW(0, wc.lpszClassName, L"owner", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
                                    nullptr, nullptr, wc.hInstance, nullptr);
         ::SetWindowLongPtrW(m_hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        // The pointer rests away from the popups' corner: a popup under it
+        // would be fully opaque.
+        ::SetCursorPos(0, 0);
     }
     OwnerWindow(const OwnerWindow&) = delete;
     OwnerWindow& operator=(const OwnerWindow&) = delete;
@@ -72,7 +75,18 @@ inline int Alpha(HWND hwnd) {
     return alpha;
 }
 
+// Puts the pointer on a point of the window's client area. A popup asks to
+// be told when the pointer leaves it, which only a window under the pointer
+// can be.
+inline void PointAt(HWND hwnd, int x, int y) {
+    POINT at{x, y};
+    ::ClientToScreen(hwnd, &at);
+    ::SetCursorPos(at.x, at.y);
+}
+
+// A click as a hand makes it: the pointer comes to the point first.
 inline void Click(HWND hwnd, int x, int y) {
+    PointAt(hwnd, x, y);
     const LPARAM at = MAKELPARAM(x, y);
     ::SendMessageW(hwnd, WM_MOUSEMOVE, 0, at);
     ::SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at);

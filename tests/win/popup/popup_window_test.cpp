@@ -52,6 +52,7 @@ TEST(PopupWindow, OpaqueUnderThePointer) {
     CPopupControl* popup = owner.OpenReminder();
     const HWND hwnd = popup->GetSafeHwnd();
     ASSERT_TRUE(PumpUntil([&] { return popup->Core().m_nState == PopupShowing; }));
+    PointAt(hwnd, 100, 20);
     ::SendMessageW(hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(100, 20));
     EXPECT_EQ(Alpha(hwnd), 255);
     ::SendMessageW(hwnd, WM_MOUSELEAVE, 0, 0);
