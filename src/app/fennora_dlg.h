@@ -7,6 +7,7 @@
 
 #include "controls/link_label_win32.h"
 #include "data/item.h"
+#include "data/list_rows.h"
 #include "framework/dialog.h"
 #include "framework/image_list.h"
 #include "framework/list_ctrl.h"
@@ -80,6 +81,9 @@ class CFennoraDlg : public CDialog {
     CTrayIcon m_trayIcon;
     UniqueHicon m_hTrayIcon;
     std::unique_ptr<CItemArray> m_pItems;
+    // The list's rows with their texts, as of the last FillList; the list's
+    // items point into it.
+    CListRows m_rows;
     BOOL m_bStartMinimized;
     BOOL m_bFirstShow = TRUE;
     int32_t m_bShortDates = 0;

@@ -17,7 +17,11 @@ void CFennoraDlg::LoadItems() {
 }
 
 void CFennoraDlg::FillList() {
-    if (m_pItems) FillListRows(m_listCtrl, *m_pItems, LocalToday(), m_bShortDates != 0);
+    if (!m_pItems) return;
+    // The list's items point into m_rows: they go before it is replaced.
+    m_listCtrl.DeleteAllItems();
+    m_rows = MakeListRows(*m_pItems, LocalToday(), m_bShortDates != 0);
+    FillListRows(m_listCtrl, m_rows);
 }
 
 void CFennoraDlg::SortList(uint8_t column, BOOL ascending) {

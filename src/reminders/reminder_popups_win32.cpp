@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "data/row_texts.h"
+#include "data/list_fill_win32.h"
 #include "framework/list_ctrl.h"
 #include "framework/wide_text.h"
 #include "reminders/mail_link.h"
@@ -43,13 +43,11 @@ void CReminderPopups::CheckReminders(const CListCtrl& list, int16_t notifyDays, 
     // The rows in the order shown, with the texts they show: the popups say
     // exactly what the list says.
     const int rows = list.GetItemCount();
-    for (int row = 0; row < rows; ++row) {
-        const auto* item = reinterpret_cast<const CItem*>(list.GetItemData(row));
-        if (!item) continue;
-        if (!IsDue(ToU16(list.GetItemText(row, ColumnDaysLeft)), notifyDays)) continue;
-        const ReminderTexts texts = MakeReminderTexts(*item, ToU16(list.GetItemText(row, ColumnAge)),
-                                                      ToU16(list.GetItemText(row, ColumnBirthday)));
-        OpenReminder(texts, item->m_bMale, owner);
+    for (int index = 0; index < rows; ++index) {
+        const CListRow* row = RowOfItemData(list.GetItemData(index));
+        if (!row || !row->m_pItem || !IsDue(row->m_texts.daysLeft, notifyDays)) continue;
+        const CItem& item = *row->m_pItem;
+        OpenReminder(MakeReminderTexts(item, row->m_texts.age, row->m_texts.birthday), item.m_bMale, owner);
     }
 }
 
@@ -69,10 +67,11 @@ LRESULT CReminderPopups::OnPopupNotify(WPARAM code, LPARAM param) {
     if (code == PN_ITEM_CLICKED) {
         if (const auto* item = reinterpret_cast<const CPopupItem*>(param)) OpenReminderLink(*item);
     } else if (code == PN_STATE_CHANGED) {
+        const CPopupControl* popup = CPopupControl::FromNotifyParam(param);
+        if (!popup) return 1;
         // The closed popup's window is gone and it touches nothing after this
         // report, so it may be deleted here.
-        const CPopupControl* popup = CPopupControl::FromNotifyParam(param);
-        if (popup && popup->Core().m_nState == PopupClosed) {
+        if (popup->Core().m_nState == PopupClosed) {
             const auto it = std::find_if(m_popups.begin(), m_popups.end(),
                                          [popup](const auto& open) { return open.get() == popup; });
             if (it != m_popups.end()) m_popups.erase(it);

@@ -36,9 +36,10 @@ class CReminderPopups {
     // Deletes the popups still open, the last one first, without reports.
     ~CReminderPopups();
 
-    // For every row of `list` whose Days Left text is due within
-    // `notifyDays`, in the order shown, opens a popup with the row's texts,
-    // owned by `owner`. Popups already open stay: a person can have several.
+    // For every row of `list` (filled by FillListRows) whose Days Left text
+    // is due within `notifyDays`, in the order shown, opens a popup with the
+    // row's texts, owned by `owner`. Popups already open stay: a person can
+    // have several.
     void CheckReminders(const CListCtrl& list, int16_t notifyDays, HWND owner);
     // Creates, fills, places and opens one popup and keeps it, even when its
     // window cannot be made: it then holds its place.
