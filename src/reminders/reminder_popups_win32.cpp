@@ -47,8 +47,19 @@ void CReminderPopups::CheckReminders(const CListCtrl& list, int16_t notifyDays, 
         const CListRow* row = RowOfItemData(list.GetItemData(index));
         if (!row || !row->m_pItem || !IsDue(row->m_texts.daysLeft, notifyDays)) continue;
         const CItem& item = *row->m_pItem;
-        OpenReminder(MakeReminderTexts(item, row->m_texts.age, row->m_texts.birthday), item.m_bMale, owner);
+        ReminderPerson person = ReminderPerson::Of(item);
+        if (IsOpenFor(person)) continue;
+        const CPopupControl& popup = OpenReminder(
+            MakeReminderTexts(item, row->m_texts.age, row->m_texts.birthday), item.m_bMale, owner);
+        // A popup whose window could not be made shows nothing: the next
+        // check may try again.
+        if (popup.GetSafeHwnd()) m_people.emplace(&popup, std::move(person));
     }
+}
+
+bool CReminderPopups::IsOpenFor(const ReminderPerson& person) const {
+    return std::any_of(m_people.begin(), m_people.end(),
+                       [&person](const auto& open) { return open.second == person; });
 }
 
 CPopupControl& CReminderPopups::OpenReminder(const ReminderTexts& texts, bool male, HWND owner) {
@@ -74,7 +85,10 @@ LRESULT CReminderPopups::OnPopupNotify(WPARAM code, LPARAM param) {
         if (popup->Core().m_nState == PopupClosed) {
             const auto it = std::find_if(m_popups.begin(), m_popups.end(),
                                          [popup](const auto& open) { return open.get() == popup; });
-            if (it != m_popups.end()) m_popups.erase(it);
+            if (it != m_popups.end()) {
+                m_people.erase(popup);
+                m_popups.erase(it);
+            }
         }
     }
     return 1;

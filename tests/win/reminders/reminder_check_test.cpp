@@ -89,6 +89,11 @@ class ReminderCheck : public testing::Test {
             out.push_back(popup->Core().m_arrItems[0]->m_strCaption);
         return out;
     }
+    void CloseFirst() {
+        const HWND hwnd = Popups().front()->GetSafeHwnd();
+        Popups().front()->Dismiss(); // the report deletes it
+        ASSERT_FALSE(::IsWindow(hwnd));
+    }
 
     HWND m_hOwner = nullptr;
     CListCtrl m_list;
@@ -142,6 +147,46 @@ TEST_F(ReminderCheck, ARowWithoutItsRowDataIsPassedOver) {
     m_list.SetItemData(0, 0);
     Check();
     EXPECT_EQ(Headlines(), std::vector<std::u16string>{u"Anna has birthday!"});
+}
+
+// A check opens no second popup for a person whose popup is still open;
+// once it is closed, the next check brings it back. The person is known by
+// the record's contents, so records read anew count as the same people.
+TEST_F(ReminderCheck, NoSecondPopupForAPersonWhosePopupIsOpen) {
+    Fill({kBert, kAnna});
+    Check();
+    ASSERT_EQ(Popups().size(), 2u);
+    const HWND first = Popups()[0]->GetSafeHwnd();
+
+    Check();
+    EXPECT_EQ(Popups().size(), 2u) << "the same rows";
+    Fill({kDora, kAnna, kBert}); // read again: new records, another order
+    Check();
+    EXPECT_EQ(Popups().size(), 2u) << "the same people in new records";
+    EXPECT_EQ(Popups()[0]->GetSafeHwnd(), first);
+
+    CloseFirst(); // Bert's
+    Check();
+    EXPECT_EQ(Headlines(), (std::vector<std::u16string>{u"Anna has birthday!", u"Bert has birthday!"}));
+    // Bert comes back in the place he left.
+    EXPECT_EQ(Popups()[1]->Core().FullRect().bottom, Popups()[0]->Core().FullRect().bottom + 78);
+
+    // Anything else the record says makes another person.
+    Person bertAgain = kBert;
+    bertAgain.email = u"bert@example.org";
+    Person bertsTwin = kBert;
+    bertsTwin.year = 1981;
+    Person annaAsMan = kAnna;
+    annaAsMan.male = true;
+    Fill({kBert, bertAgain, bertsTwin, annaAsMan, kAnna});
+    Check();
+    EXPECT_EQ(Popups().size(), 5u);
+}
+
+TEST_F(ReminderCheck, TheSameLineTwiceMakesOnePopup) {
+    Fill({kAnna, kBert, kAnna});
+    Check();
+    EXPECT_EQ(Headlines(), (std::vector<std::u16string>{u"Anna has birthday!", u"Bert has birthday!"}));
 }
 
 } // namespace
