@@ -18,6 +18,10 @@
 
 class CSettingsStore;
 
+// The dialog posts this to itself when the records are loaded: the reminder
+// check then runs once the window has been shown.
+constexpr UINT WM_LOADED_CHECK = WM_APP + 2;
+
 // The program's window: the birthday list, the date-style box, the lead time
 // and the maker's label. Closing or minimising hides it; Enter, Escape and
 // the tray's Exit end it, and with it the program.
@@ -53,8 +57,12 @@ class CFennoraDlg : public CDialog {
     void OnTrayRestore();
     // A popup reports a click or a change of state; see CReminderPopups.
     LRESULT OnPopupNotify(WPARAM code, LPARAM param);
+    // The check that LoadItems leaves until the window has been shown.
+    LRESULT OnLoadedCheck(WPARAM, LPARAM);
 
-    // The data file into m_pItems, then FillList, SortList and CheckReminders.
+    // The data file into m_pItems, then FillList and SortList; CheckReminders
+    // follows once the window has been shown, so that the popups open above
+    // it.
     void LoadItems();
     void FillList();
     void SortList(uint8_t column, BOOL ascending);

@@ -27,6 +27,7 @@ const Entry CFennoraDlg::kMessageTable[] = {
     Entry::Message(WM_SIZE, &CFennoraDlg::OnSize),
     Entry::Command(ID_TRAY_RESTORE, &CFennoraDlg::OnTrayRestore),
     Entry::Message(WM_POPUP_NOTIFY, &CFennoraDlg::OnPopupNotify),
+    Entry::Message(WM_LOADED_CHECK, &CFennoraDlg::OnLoadedCheck),
 };
 
 bool CFennoraDlg::OnMessageTable(const Message& m, LRESULT& result) {

@@ -13,7 +13,21 @@ void CFennoraDlg::LoadItems() {
         ::MessageBoxW(m_hWnd, AsWide(kLoadFailedMessage), m_strProgramName.c_str(), MB_ICONERROR | MB_OK);
     FillList();
     SortList(m_nSortColumn, m_bSortAscending);
+    // Handled in the modal loop, after the first show: popups made before
+    // it would open under the window where owned windows do not stay above
+    // their owner (wine), and the window shows without waiting for them.
+    PostMessage(WM_LOADED_CHECK);
+}
+
+LRESULT CFennoraDlg::OnLoadedCheck(WPARAM, LPARAM) {
+    // The window is drawn whole before the popups take their time.
+    RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    // Wine hears that the window is mapped only when the thread next looks
+    // for input, and then raises the window once more: that look comes
+    // before the popups. On Windows the call just finds input waiting.
+    ::MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
     CheckReminders();
+    return 0;
 }
 
 void CFennoraDlg::FillList() {

@@ -23,6 +23,10 @@ void OpenReminderLink(const CPopupItem& item) {
     ::ShellExecuteW(nullptr, L"open", AsWide(target->c_str()), nullptr, nullptr, SW_SHOW);
 }
 
+void BringToTop(HWND popup) {
+    ::SetWindowPos(popup, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
 } // namespace
 
 void FillReminderPopup(CPopupCore& popup, HINSTANCE module, const ReminderIcons& icons,
@@ -69,7 +73,9 @@ CPopupControl& CReminderPopups::OpenReminder(const ReminderTexts& texts, bool ma
     for (const auto& open : m_popups)
         occupied.push_back(open->Core().FullRect());
     PlaceReminderPopup(popup->Core(), occupied, kReminderPopupWidth, kReminderPopupHeight);
-    popup->Open(owner);
+    // Wine leaves a new window where it was made in the z-order, which can
+    // be under its owner.
+    if (popup->Open(owner)) BringToTop(popup->GetSafeHwnd());
     m_popups.push_back(std::move(popup));
     return *m_popups.back();
 }
@@ -80,6 +86,10 @@ LRESULT CReminderPopups::OnPopupNotify(WPARAM code, LPARAM param) {
     } else if (code == PN_STATE_CHANGED) {
         const CPopupControl* popup = CPopupControl::FromNotifyParam(param);
         if (!popup) return 1;
+        // Owned windows stay above their owner on Windows. Wine raises a
+        // dialog when it first looks for input after being shown, which can
+        // come after its reminders opened: by the end of their fade it has.
+        if (popup->Core().m_nState == PopupShowing) BringToTop(popup->GetSafeHwnd());
         // The closed popup's window is gone and it touches nothing after this
         // report, so it may be deleted here.
         if (popup->Core().m_nState == PopupClosed) {

@@ -43,11 +43,13 @@ class CReminderPopups {
     // row's texts, owned by `owner`, unless that person's popup from an
     // earlier check is still open. Popups already open stay.
     void CheckReminders(const CListCtrl& list, int16_t notifyDays, HWND owner);
-    // Creates, fills, places and opens one popup and keeps it, even when its
-    // window cannot be made: it then holds its place.
+    // Creates, fills, places and opens one popup above every other window
+    // and keeps it, even when its window cannot be made: it then holds its
+    // place.
     CPopupControl& OpenReminder(const ReminderTexts& texts, bool male, HWND owner);
     // WM_POPUP_NOTIFY: a click on an e-mail link opens what it stands for
-    // (see MailLinkTarget); a popup that reports it is closed is taken out
+    // (see MailLinkTarget); a popup that reports it has faded in goes on top
+    // of the z-order again; a popup that reports it is closed is taken out
     // and deleted. Returns 1.
     LRESULT OnPopupNotify(WPARAM code, LPARAM param);
 

@@ -36,7 +36,7 @@ class LeadTime(PopupTestCase):
             with self.subTest(stored=stored):
                 settings = {} if stored is None else {"NotifyDays": stored}
                 program = self.start_due(installation, **settings)
-                program.wait_visible()  # the check runs before the window shows
+                program.wait_visible()  # the check runs once the window has shown
                 popups = Popups(self, program)
                 if count:
                     self.assertColumn(popups.wait_faded(count), range(count))

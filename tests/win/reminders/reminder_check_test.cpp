@@ -89,6 +89,12 @@ class ReminderCheck : public testing::Test {
             out.push_back(popup->Core().m_arrItems[0]->m_strCaption);
         return out;
     }
+    // Whether `window` lies above `other` in the z-order.
+    static bool Above(HWND window, HWND other) {
+        for (HWND w = ::GetWindow(window, GW_HWNDNEXT); w; w = ::GetWindow(w, GW_HWNDNEXT))
+            if (w == other) return true;
+        return false;
+    }
     void CloseFirst() {
         const HWND hwnd = Popups().front()->GetSafeHwnd();
         Popups().front()->Dismiss(); // the report deletes it
@@ -187,6 +193,19 @@ TEST_F(ReminderCheck, TheSameLineTwiceMakesOnePopup) {
     Fill({kAnna, kBert, kAnna});
     Check();
     EXPECT_EQ(Headlines(), (std::vector<std::u16string>{u"Anna has birthday!", u"Bert has birthday!"}));
+}
+
+// A reminder lies above its top-most owner from its opening on. (What wine
+// does to a dialog that has just been shown, raising it over its reminders
+// behind the program's back, only the end-to-end start-up scenario shows.)
+TEST_F(ReminderCheck, RemindersLieAboveTheirOwner) {
+    Fill({kAnna});
+    Check();
+    ASSERT_EQ(Popups().size(), 1u);
+    const CPopupControl& popup = *Popups()[0];
+    EXPECT_TRUE(Above(popup.GetSafeHwnd(), m_hOwner));
+    ASSERT_TRUE(PumpUntil([&] { return popup.Core().m_nState == PopupShowing; }));
+    EXPECT_TRUE(Above(popup.GetSafeHwnd(), m_hOwner));
 }
 
 } // namespace
