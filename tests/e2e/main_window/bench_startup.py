@@ -20,8 +20,8 @@ import time
 
 from fennora_e2e.driver import DriverError
 from fennora_e2e.fixtures import Person, born_in, data_file
-from fennora_e2e.program import (CAPTION, ID_APP_EXIT, IDC_LIST, IDC_SHORT_DATES, WM_NULL, Installation, Program,
-                                 Settings)
+from fennora_e2e.program import (CAPTION, ID_APP_EXIT, IDC_LIST, IDC_SHORT_DATES, WM_COMMAND, WM_NULL, Installation,
+                                 Program, Settings)
 from fennora_e2e.session import Session
 
 WM_LBUTTONDOWN = 0x0201
@@ -61,13 +61,17 @@ class Run:
         self.driver.call("move", *AWAY)
         start = time.monotonic()
         self.program = Program(session, installation)
-        # Asked of the X server: the driver's questions about a window wait
-        # while the program is busy (they send it messages).
-        self.poll(self.mapped, start)
-        self.shown = time.monotonic() - start
-        self.hwnd = self.poll(lambda: self.driver.call("find", self.program.pid, CAPTION), start)
-        self.answered(start)
-        self.ready = time.monotonic() - start
+        try:
+            # Asked of the X server: the driver's questions about a window
+            # wait while the program is busy (they send it messages).
+            self.poll(self.mapped, start)
+            self.shown = time.monotonic() - start
+            self.hwnd = self.poll(lambda: self.driver.call("find", self.program.pid, CAPTION), start)
+            self.answered(start)
+            self.ready = time.monotonic() - start
+        except BaseException:
+            self.program.kill()
+            raise
 
     def mapped(self):
         """Whether the main window is on the screen."""
@@ -121,10 +125,13 @@ class Run:
         box = self.driver.call("child", self.hwnd, IDC_SHORT_DATES)
         return self.timed(lambda: self.driver.call("send", box, BM_CLICK))
 
-    def end(self):
+    def end(self, busy):
+        """Exit as the tray menu does; a program still busy with a click that
+        took too long is killed."""
         try:
-            self.program.post_command(ID_APP_EXIT)
-            self.program.wait_exit(self.timeout)
+            if not busy:
+                self.driver.call("post", self.hwnd, WM_COMMAND, ID_APP_EXIT, 0)
+                self.program.wait_exit(self.timeout)
         finally:
             self.program.kill()
 
@@ -137,14 +144,16 @@ def one_run(session, installation, timeout, clicks):
         return {"shown": None}
     try:
         figures["shown"], figures["ready"] = run.shown, run.ready
+        busy = False
         if clicks:
             for key, click in (("header", run.click_name_header), ("short", run.click_short_dates)):
                 try:
                     figures[key] = click()
                 except TimeoutError:
                     figures[key] = None
+                    busy = True
                     break
-        run.end()
+        run.end(busy)
     finally:
         run.program.kill()
     return figures
