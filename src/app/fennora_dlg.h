@@ -7,6 +7,7 @@
 
 #include "controls/link_label_win32.h"
 #include "data/item.h"
+#include "data/list_rows.h"
 #include "framework/dialog.h"
 #include "framework/image_list.h"
 #include "framework/list_ctrl.h"
@@ -16,6 +17,10 @@
 #include "tray/tray_icon_win32.h"
 
 class CSettingsStore;
+
+// The dialog posts this to itself when the records are loaded: the reminder
+// check then runs once the window has been shown.
+constexpr UINT WM_LOADED_CHECK = WM_APP + 2;
 
 // The program's window: the birthday list, the date-style box, the lead time
 // and the maker's label. Closing or minimising hides it; Enter, Escape and
@@ -52,8 +57,12 @@ class CFennoraDlg : public CDialog {
     void OnTrayRestore();
     // A popup reports a click or a change of state; see CReminderPopups.
     LRESULT OnPopupNotify(WPARAM code, LPARAM param);
+    // The check that LoadItems leaves until the window has been shown.
+    LRESULT OnLoadedCheck(WPARAM, LPARAM);
 
-    // The data file into m_pItems, then FillList, SortList and CheckReminders.
+    // The data file into m_pItems, then FillList and SortList; CheckReminders
+    // follows once the window has been shown, so that the popups open above
+    // it.
     void LoadItems();
     void FillList();
     void SortList(uint8_t column, BOOL ascending);
@@ -80,6 +89,9 @@ class CFennoraDlg : public CDialog {
     CTrayIcon m_trayIcon;
     UniqueHicon m_hTrayIcon;
     std::unique_ptr<CItemArray> m_pItems;
+    // The list's rows with their texts, as of the last FillList; the list's
+    // items point into it.
+    CListRows m_rows;
     BOOL m_bStartMinimized;
     BOOL m_bFirstShow = TRUE;
     int32_t m_bShortDates = 0;

@@ -6,6 +6,7 @@
 #include "app/resource.h"
 #include "app/sort_rule.h"
 #include "app/window_layout.h"
+#include "data/list_fill_win32.h"
 #include "framework/paint_dc.h"
 #include "framework/resources.h"
 #include "framework/wide_text.h"
@@ -26,6 +27,7 @@ const Entry CFennoraDlg::kMessageTable[] = {
     Entry::Message(WM_SIZE, &CFennoraDlg::OnSize),
     Entry::Command(ID_TRAY_RESTORE, &CFennoraDlg::OnTrayRestore),
     Entry::Message(WM_POPUP_NOTIFY, &CFennoraDlg::OnPopupNotify),
+    Entry::Message(WM_LOADED_CHECK, &CFennoraDlg::OnLoadedCheck),
 };
 
 bool CFennoraDlg::OnMessageTable(const Message& m, LRESULT& result) {
@@ -121,6 +123,19 @@ void CFennoraDlg::OnTrayRestore() {
 }
 
 bool CFennoraDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    const auto* notify = reinterpret_cast<const NMHDR*>(lParam);
+    if (notify->hwndFrom == m_listCtrl.GetSafeHwnd()) {
+        if (notify->code == LVN_GETDISPINFOW) {
+            SupplyRowText(*reinterpret_cast<NMLVDISPINFOW*>(lParam));
+            *result = 0;
+            return true;
+        }
+        if (notify->code == LVN_DELETEALLITEMS) {
+            // No LVN_DELETEITEM for each row: nothing here needs to know.
+            *result = TRUE;
+            return true;
+        }
+    }
     // Any header's click counts: the list is the only control with one.
     const auto* header = reinterpret_cast<const NMHEADERW*>(lParam);
     if (header->hdr.code == HDN_ITEMCLICKA || header->hdr.code == HDN_ITEMCLICKW) {

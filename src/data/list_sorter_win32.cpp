@@ -1,35 +1,23 @@
 #include "data/list_sorter_win32.h"
 
 #include "data/list_compare.h"
+#include "data/list_fill_win32.h"
 #include "framework/list_ctrl.h"
 
-CListSorter::CListSorter(CListCtrl* list, uint8_t column) : m_pList(list) {
-    const int rows = m_pList->GetItemCount();
-    m_items.reserve(static_cast<size_t>(rows));
-    for (int row = 0; row < rows; ++row) {
-        const std::wstring text = m_pList->GetItemText(row, column);
-        auto item = std::make_unique<CSortItem>();
-        item->m_lParam = m_pList->GetItemData(row);
-        item->m_strText.assign(text.begin(), text.end());
-        m_pList->SetItemData(row, reinterpret_cast<LPARAM>(item.get()));
-        m_items.push_back(std::move(item));
-    }
-}
-
-CListSorter::~CListSorter() {
-    const int rows = m_pList->GetItemCount();
-    for (int row = 0; row < rows; ++row) {
-        const auto* item = reinterpret_cast<const CSortItem*>(m_pList->GetItemData(row));
-        if (item) m_pList->SetItemData(row, item->m_lParam);
-    }
-}
+CListSorter::CListSorter(CListCtrl* list, uint8_t column) : m_pList(list), m_nColumn(column) {}
 
 void CListSorter::Sort(bool ascending, int kind) {
-    m_pList->SortItems(&CompareFunction, static_cast<LPARAM>(SortParam(kind, ascending)));
+    m_nSortParam = SortParam(kind, ascending);
+    m_pList->SortItems(&CompareFunction, reinterpret_cast<LPARAM>(this));
 }
 
-int CALLBACK CListSorter::CompareFunction(LPARAM entry1, LPARAM entry2, LPARAM sortParam) noexcept {
-    const auto* a = reinterpret_cast<const CSortItem*>(entry1);
-    const auto* b = reinterpret_cast<const CSortItem*>(entry2);
-    return CompareCellTexts(a->m_strText, b->m_strText, static_cast<intptr_t>(sortParam));
+int CALLBACK CListSorter::CompareFunction(LPARAM entry1, LPARAM entry2, LPARAM sorter) noexcept {
+    const auto* self = reinterpret_cast<const CListSorter*>(sorter);
+    const CListRow* a = RowOfItemData(entry1);
+    const CListRow* b = RowOfItemData(entry2);
+    // A row of nobody's (no item data) has no texts.
+    const std::u16string_view none;
+    return CompareCellTexts(a ? std::u16string_view(a->m_texts.Column(self->m_nColumn)) : none,
+                            b ? std::u16string_view(b->m_texts.Column(self->m_nColumn)) : none,
+                            self->m_nSortParam);
 }

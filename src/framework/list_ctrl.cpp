@@ -11,21 +11,14 @@ int CListCtrl::InsertColumn(int column, const wchar_t* heading, int format, int 
         SendMessage(LVM_INSERTCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&col)));
 }
 
-int CListCtrl::InsertItem(int row, const wchar_t* text, int image) {
+int CListCtrl::InsertItem(int row, const wchar_t* text, int image, LPARAM data) {
     LVITEMW item{};
-    item.mask = LVIF_TEXT | LVIF_IMAGE;
+    item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
     item.iItem = row;
     item.pszText = const_cast<wchar_t*>(text);
     item.iImage = image;
+    item.lParam = data;
     return static_cast<int>(SendMessage(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
-}
-
-BOOL CListCtrl::SetItemText(int row, int column, const wchar_t* text) {
-    LVITEMW item{};
-    item.iSubItem = column;
-    item.pszText = const_cast<wchar_t*>(text);
-    return static_cast<BOOL>(
-        SendMessage(LVM_SETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item)));
 }
 
 std::wstring CListCtrl::GetItemText(int row, int column) const {

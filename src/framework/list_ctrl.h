@@ -11,14 +11,21 @@
 class CListCtrl : public CWnd {
   public:
     int InsertColumn(int column, const wchar_t* heading, int format, int width);
-    // Inserts a row with its text and small-image index; returns its index or -1.
-    int InsertItem(int row, const wchar_t* text, int image);
-    BOOL SetItemText(int row, int column, const wchar_t* text);
+    // Inserts a row with its text (LPSTR_TEXTCALLBACKW: the list asks its
+    // parent with LVN_GETDISPINFOW whenever it needs a text of the row),
+    // small-image index and item data; returns its index or -1.
+    int InsertItem(int row, const wchar_t* text, int image, LPARAM data);
     std::wstring GetItemText(int row, int column) const;
     BOOL SetItemData(int row, LPARAM data);
     LPARAM GetItemData(int row) const;
     int GetItemCount() const { return static_cast<int>(SendMessage(LVM_GETITEMCOUNT)); }
     BOOL DeleteAllItems() { return static_cast<BOOL>(SendMessage(LVM_DELETEALLITEMS)); }
+    // Makes room for rows rows in advance.
+    BOOL SetItemCount(int rows) {
+        return static_cast<BOOL>(SendMessage(LVM_SETITEMCOUNT, static_cast<WPARAM>(rows)));
+    }
+    // With redraw off the list neither paints nor updates its scroll bars.
+    void SetRedraw(BOOL redraw) { SendMessage(WM_SETREDRAW, static_cast<WPARAM>(redraw)); }
     // The list calls compare with two rows' item data and param.
     BOOL SortItems(PFNLVCOMPARE compare, LPARAM param) {
         return static_cast<BOOL>(

@@ -1,11 +1,55 @@
 #include "framework/wnd.h"
 
 #include <exception>
+#include <new>
+#include <unordered_map>
 #include <utility>
 
 namespace {
-// The window property that points at the bound CWnd.
-constexpr wchar_t kObjectProperty[] = L"Fennora.CWnd";
+
+// Which object each of our windows is bound to. The lookup runs for every
+// message, and for the parent's notifications once more; a window property
+// would serve too, but under wine reading one is a call to the window server.
+class WindowObjects {
+  public:
+    bool Bind(HWND hwnd, CWnd* wnd) noexcept {
+        Exclusive lock(m_lock);
+        try {
+            return m_objects.emplace(hwnd, wnd).second;
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+    }
+    void Unbind(HWND hwnd, const CWnd* wnd) noexcept {
+        Exclusive lock(m_lock);
+        const auto it = m_objects.find(hwnd);
+        if (it != m_objects.end() && it->second == wnd) m_objects.erase(it);
+    }
+    CWnd* Find(HWND hwnd) noexcept {
+        ::AcquireSRWLockShared(&m_lock);
+        const auto it = m_objects.find(hwnd);
+        CWnd* const wnd = it != m_objects.end() ? it->second : nullptr;
+        ::ReleaseSRWLockShared(&m_lock);
+        return wnd;
+    }
+
+  private:
+    struct Exclusive {
+        explicit Exclusive(SRWLOCK& lock) : m_lock(lock) { ::AcquireSRWLockExclusive(&m_lock); }
+        ~Exclusive() { ::ReleaseSRWLockExclusive(&m_lock); }
+        SRWLOCK& m_lock;
+    };
+
+    SRWLOCK m_lock = SRWLOCK_INIT;
+    std::unordered_map<HWND, CWnd*> m_objects;
+};
+
+WindowObjects& Objects() {
+    // Never destroyed: objects of static lifetime may forget their windows
+    // while the program ends.
+    static WindowObjects* const objects = new WindowObjects;
+    return *objects;
+}
 
 bool IsControlColor(UINT msg) {
     return msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC;
@@ -21,7 +65,9 @@ void TraceException(const char* what) {
 LRESULT CALLBACK FrameworkWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
     if (msg == WM_NCCREATE) {
         const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        if (auto* creating = static_cast<CWnd*>(cs->lpCreateParams)) creating->Attach(hwnd);
+        // A window that cannot be bound to its object is not made.
+        if (auto* creating = static_cast<CWnd*>(cs->lpCreateParams); creating && !creating->Attach(hwnd))
+            return FALSE;
     }
     CWnd* self = CWnd::FromHandlePermanent(hwnd);
     if (!self) return ::DefWindowProcW(hwnd, msg, wParam, lParam);
@@ -53,20 +99,25 @@ LRESULT CALLBACK FrameworkWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM 
 CWnd::~CWnd() {
     if (m_pDeleted) *m_pDeleted = true;
     if (!m_hWnd) return;
-    if (m_bOwnsWindow)
-        ::DestroyWindow(m_hWnd);
-    else
+    if (m_bOwnsWindow) {
+        if (!m_bDestroying) ::DestroyWindow(m_hWnd);
+    } else {
         UnsubclassWindow();
+    }
+    // Deleted while its window was being destroyed: the window is gone
+    // without a WM_NCDESTROY of ours to come, so it is forgotten here.
+    if (m_hWnd) Objects().Unbind(m_hWnd, this);
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
-    return hwnd ? static_cast<CWnd*>(::GetPropW(hwnd, kObjectProperty)) : nullptr;
+    return hwnd ? Objects().Find(hwnd) : nullptr;
 }
 
-void CWnd::Attach(HWND hwnd) {
+bool CWnd::Attach(HWND hwnd) {
+    if (!Objects().Bind(hwnd, this)) return false;
     m_hWnd = hwnd;
     m_bDestroying = false;
-    ::SetPropW(hwnd, kObjectProperty, this);
+    return true;
 }
 
 void CWnd::Detach() {
@@ -88,8 +139,7 @@ bool CWnd::CreateEx(DWORD exStyle, const std::wstring& className, const wchar_t*
 }
 
 bool CWnd::SubclassWindow(HWND hwnd) {
-    if (m_hWnd || !hwnd || FromHandlePermanent(hwnd)) return false;
-    Attach(hwnd);
+    if (m_hWnd || !::IsWindow(hwnd) || !Attach(hwnd)) return false;
     m_pfnSuper = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FrameworkWindowProc)));
     return true;
@@ -102,7 +152,7 @@ HWND CWnd::UnsubclassWindow() {
     if (m_pfnSuper &&
         ::GetWindowLongPtrW(hwnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&FrameworkWindowProc))
         ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
-    ::RemovePropW(hwnd, kObjectProperty);
+    Objects().Unbind(hwnd, this);
     m_pfnSuper = nullptr;
     m_hWnd = nullptr;
     return hwnd;

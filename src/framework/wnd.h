@@ -94,7 +94,9 @@ class CWnd : public CCmdTarget {
     friend class CDialog;
     friend LRESULT CALLBACK FrameworkWindowProc(HWND, UINT, WPARAM, LPARAM) noexcept;
 
-    void Attach(HWND hwnd);
+    // Binds the object to hwnd; false when the window has an object already
+    // or the binding cannot be stored.
+    bool Attach(HWND hwnd);
     void Detach();
     // deleted turns true when the object is deleted while the message runs.
     LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, bool& deleted);

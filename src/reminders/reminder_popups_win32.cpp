@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "data/row_texts.h"
+#include "data/list_fill_win32.h"
 #include "framework/list_ctrl.h"
 #include "framework/wide_text.h"
 #include "reminders/mail_link.h"
@@ -23,6 +23,10 @@ void OpenReminderLink(const CPopupItem& item) {
     if (!target) return;
     // A failure to open the link is not reported.
     ::ShellExecuteW(nullptr, L"open", AsWide(target->c_str()), nullptr, nullptr, SW_SHOW);
+}
+
+void BringToTop(HWND popup) {
+    ::SetWindowPos(popup, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
 } // namespace
@@ -45,14 +49,23 @@ void CReminderPopups::CheckReminders(const CListCtrl& list, int16_t notifyDays, 
     // The rows in the order shown, with the texts they show: the popups say
     // exactly what the list says.
     const int rows = list.GetItemCount();
-    for (int row = 0; row < rows; ++row) {
-        const auto* item = reinterpret_cast<const CItem*>(list.GetItemData(row));
-        if (!item) continue;
-        if (!IsDue(ToU16(list.GetItemText(row, ColumnDaysLeft)), notifyDays)) continue;
-        const ReminderTexts texts = MakeReminderTexts(*item, ToU16(list.GetItemText(row, ColumnAge)),
-                                                      ToU16(list.GetItemText(row, ColumnBirthday)));
-        OpenReminder(texts, item->m_bMale, owner);
+    for (int index = 0; index < rows; ++index) {
+        const CListRow* row = RowOfItemData(list.GetItemData(index));
+        if (!row || !row->m_pItem || !IsDue(row->m_texts.daysLeft, notifyDays)) continue;
+        const CItem& item = *row->m_pItem;
+        ReminderPerson person = ReminderPerson::Of(item);
+        if (IsOpenFor(person)) continue;
+        const CPopupControl& popup = OpenReminder(
+            MakeReminderTexts(item, row->m_texts.age, row->m_texts.birthday), item.m_bMale, owner);
+        // A popup whose window could not be made shows nothing: the next
+        // check may try again.
+        if (popup.GetSafeHwnd()) m_people.emplace(&popup, std::move(person));
     }
+}
+
+bool CReminderPopups::IsOpenFor(const ReminderPerson& person) const {
+    return std::any_of(m_people.begin(), m_people.end(),
+                       [&person](const auto& open) { return open.second == person; });
 }
 
 CPopupControl& CReminderPopups::OpenReminder(const ReminderTexts& texts, bool male, HWND owner) {
@@ -62,7 +75,9 @@ CPopupControl& CReminderPopups::OpenReminder(const ReminderTexts& texts, bool ma
     for (const auto& open : m_popups)
         occupied.push_back(open->Core().FullRect());
     PlaceReminderPopup(popup->Core(), occupied, kReminderPopupWidth, kReminderPopupHeight);
-    popup->Open(owner);
+    // Wine leaves a new window where it was made in the z-order, which can
+    // be under its owner.
+    if (popup->Open(owner)) BringToTop(popup->GetSafeHwnd());
     m_popups.push_back(std::move(popup));
     return *m_popups.back();
 }
@@ -71,13 +86,21 @@ LRESULT CReminderPopups::OnPopupNotify(WPARAM code, LPARAM param) {
     if (code == PN_ITEM_CLICKED) {
         if (const auto* item = reinterpret_cast<const CPopupItem*>(param)) OpenReminderLink(*item);
     } else if (code == PN_STATE_CHANGED) {
+        const CPopupControl* popup = CPopupControl::FromNotifyParam(param);
+        if (!popup) return 1;
+        // Owned windows stay above their owner on Windows. Wine raises a
+        // dialog when it first looks for input after being shown, which can
+        // come after its reminders opened: by the end of their fade it has.
+        if (popup->Core().m_nState == PopupShowing) BringToTop(popup->GetSafeHwnd());
         // The closed popup's window is gone and it touches nothing after this
         // report, so it may be deleted here.
-        const CPopupControl* popup = CPopupControl::FromNotifyParam(param);
-        if (popup && popup->Core().m_nState == PopupClosed) {
+        if (popup->Core().m_nState == PopupClosed) {
             const auto it = std::find_if(m_popups.begin(), m_popups.end(),
                                          [popup](const auto& open) { return open.get() == popup; });
-            if (it != m_popups.end()) m_popups.erase(it);
+            if (it != m_popups.end()) {
+                m_people.erase(popup);
+                m_popups.erase(it);
+            }
         }
     }
     return 1;

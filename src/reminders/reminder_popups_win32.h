@@ -2,11 +2,13 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "reminders/popup/popup_control_win32.h"
 #include "reminders/popup/popup_resources_win32.h"
+#include "reminders/reminder_person.h"
 #include "reminders/reminder_rule.h"
 
 class CListCtrl;
@@ -36,25 +38,32 @@ class CReminderPopups {
     // Deletes the popups still open, the last one first, without reports.
     ~CReminderPopups();
 
-    // For every row of `list` whose Days Left text is due within
-    // `notifyDays`, in the order shown, opens a popup with the row's texts,
-    // owned by `owner`. Popups already open stay: a person can have several.
+    // For every row of `list` (filled by FillListRows) whose Days Left text
+    // is due within `notifyDays`, in the order shown, opens a popup with the
+    // row's texts, owned by `owner`, unless that person's popup from an
+    // earlier check is still open. Popups already open stay.
     void CheckReminders(const CListCtrl& list, int16_t notifyDays, HWND owner);
-    // Creates, fills, places and opens one popup and keeps it, even when its
-    // window cannot be made: it then holds its place.
+    // Creates, fills, places and opens one popup above every other window
+    // and keeps it, even when its window cannot be made: it then holds its
+    // place.
     CPopupControl& OpenReminder(const ReminderTexts& texts, bool male, HWND owner);
     // WM_POPUP_NOTIFY: a click on an e-mail link opens what it stands for
-    // (see MailLinkTarget); a popup that reports it is closed is taken out
+    // (see MailLinkTarget); a popup that reports it has faded in goes on top
+    // of the z-order again; a popup that reports it is closed is taken out
     // and deleted. Returns 1.
     LRESULT OnPopupNotify(WPARAM code, LPARAM param);
 
     const std::vector<std::unique_ptr<CPopupControl>>& Popups() const { return m_popups; }
 
   private:
+    bool IsOpenFor(const ReminderPerson& person) const;
+
     HINSTANCE m_hInstance;
     ReminderIcons m_icons;
     // Colours and drawing helpers the popups share; outlives them.
     CPopupResources m_popupResources;
     // The open reminders in order of creation.
     std::vector<std::unique_ptr<CPopupControl>> m_popups;
+    // Whom the popups the check opened are for, until they close.
+    std::map<const CPopupControl*, ReminderPerson> m_people;
 };

@@ -1,7 +1,8 @@
 """Who gets a popup, and when the check runs: at start-up with the stored
 lead time, and again whenever the lead-time box loses the focus, with the
-lead time typed into it; popups already open stay. Started with
-"/minimized", the popups come without the window."""
+lead time typed into it; popups already open stay, and nobody gets a second
+one while the first is open. Started with "/minimized", the popups come
+without the window."""
 
 from fennora_e2e.fixtures import data_file
 from fennora_e2e.program import CAPTION, ID_APP_EXIT, IDC_NOTIFY_DAYS
@@ -35,7 +36,7 @@ class LeadTime(PopupTestCase):
             with self.subTest(stored=stored):
                 settings = {} if stored is None else {"NotifyDays": stored}
                 program = self.start_due(installation, **settings)
-                program.wait_visible()  # the check runs before the window shows
+                program.wait_visible()  # the check runs once the window has shown
                 popups = Popups(self, program)
                 if count:
                     self.assertColumn(popups.wait_faded(count), range(count))
@@ -68,54 +69,62 @@ class LeadTime(PopupTestCase):
         first = popups.wait_faded(3)
 
         popups.focus_lead_time_box()
-        self.driver.call("keys", "End shift+Home text:0")
-        wait_until(lambda: program.text(IDC_NOTIFY_DAYS) == "0", 10, "the typed lead time")
+        self.driver.call("keys", "End shift+Home text:4")
+        wait_until(lambda: program.text(IDC_NOTIFY_DAYS) == "4", 10, "the typed lead time")
         program.responsive()
         self.assertEqual(first, popups.all(), "typing alone opens and closes nothing")
 
         popups.tab()
         now = popups.wait_faded(4)
-        self.assertEqual(first, now[:3], "the popups already open stay")
+        self.assertEqual(first, now[:3], "the popups already open stay, and nobody gets a second")
         self.assertColumn(now, range(4))
         popups.click(now[3], MAIL_LINK)
         wait_until(lambda: len(recorder.lines()) > before, 20, "the shell to open the link")
         recorder.wait_settled()
-        self.assertEqual(["mailto:ada@example.org"], recorder.opened()[before:], "today's person on top")
+        self.assertEqual(["mailto:dan@example.org"], recorder.opened()[before:], "the man in four days on top")
 
         program.post_command(ID_APP_EXIT)
         self.assertEndsNormally(program)
-        self.assertEqual(0, self.settings.read()["NotifyDays"].signed)
+        self.assertEqual(4, self.settings.read()["NotifyDays"].signed)
         self.assertStillToday()
 
 
 class RepeatedChecks(PopupTestCase):
 
-    def test_every_focus_loss_opens_the_popups_again_on_top(self):
+    def test_focus_losses_leave_one_popup_per_due_person(self):
         program = self.start_due(self.install(data=data_file(due_people(self.today), self.codepage)))
         program.wait_visible()
         popups = Popups(self, program)
         column = popups.wait_faded(3)
-        for count in (6, 9):
-            with self.subTest(popups=count):
+        for check in (1, 2):
+            with self.subTest(check=check):
+                # The focus has moved on once the check is over.
                 popups.run_check()
-                now = popups.wait_faded(count)
-                self.assertEqual(column, now[:len(column)], "the popups already open stay")
-                self.assertColumn(now, range(count))
-                column = now
+                program.responsive()
+                self.assertEqual(column, popups.all(), "the same popups, no second one for anybody")
+
+        # A closed reminder comes back at the next check, into the place it left.
+        popups.close(column[1])
+        popups.run_check()
+        now = popups.wait_faded(3)
+        self.assertEqual([column[0], column[2]], [now[0], now[2]])
+        self.assertNotEqual(column[1]["hwnd"], now[1]["hwnd"])
+        self.assertColumn(now, range(3))
 
     def test_switching_to_another_window_runs_the_check(self):
         program = self.start_due(self.install(data=data_file(due_people(self.today), self.codepage)))
         program.wait_visible()
         popups = Popups(self, program)
         column = popups.wait_faded(3)
+        popups.close(column[0])
         popups.focus_lead_time_box()
         # Wine's notification area window belongs to another process.
         tray = self.driver.call("tray")["window"]["hwnd"]
         self.driver.call("set_foreground", tray)
         wait_until(lambda: self.driver.call("foreground") == tray, 10, "the other window in front")
-        now = popups.wait_faded(6)
-        self.assertEqual(column, now[:3])
-        self.assertColumn(now, range(6))
+        now = popups.wait_faded(3)
+        self.assertEqual(column[1:], now[1:])
+        self.assertColumn(now, range(3))
 
     def test_minimized_start_shows_the_popups_but_not_the_window(self):
         program = self.start_due(self.install(data=data_file(due_people(self.today), self.codepage)),

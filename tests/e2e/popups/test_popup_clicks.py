@@ -1,7 +1,7 @@
 """Clicks on a popup: the close button takes exactly that popup away, at once,
-and the next check fills its place; the e-mail line hands the shell a
-mailto link with the address percent-encoded, or a web address, and nothing
-else."""
+and the next check brings that reminder back into its place; the e-mail line
+hands the shell a mailto link with the address percent-encoded, or a web
+address, and nothing else."""
 
 import urllib.parse
 
@@ -26,7 +26,7 @@ def mail_link(address):
 
 class CloseButton(PopupTestCase):
 
-    def test_close_takes_that_popup_away_and_the_next_check_fills_its_place(self):
+    def test_close_takes_that_popup_away_and_the_next_check_brings_it_back(self):
         installation = self.install(data=data_file(due_people(self.today), self.codepage))
         for closed in (0, 1, 2):
             with self.subTest(closed=closed):
@@ -54,12 +54,12 @@ class CloseButton(PopupTestCase):
                 self.assertEqual(left, popups.all(), "the others stay as they were")
                 self.assertEqual(windows - 1, len(program.windows()))
 
+                # Only the closed reminder comes back: the others are still open.
                 popups.run_check()
-                now = popups.wait_faded(5)
-                self.assertColumn(now, [0, 1, 2, 3, 4])
+                now = popups.wait_faded(3)
+                self.assertColumn(now, [0, 1, 2])
                 added = [p for p in now if p not in left]
-                self.assertEqual([closed, 3, 4], [now.index(p) for p in added],
-                                 "the first new popup in the freed place, the others on top")
+                self.assertEqual([closed], [now.index(p) for p in added], "in the freed place")
                 program.post_command(ID_APP_EXIT)
                 self.assertEndsNormally(program)
 

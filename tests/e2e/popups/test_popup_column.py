@@ -1,12 +1,13 @@
 """The reminders at start-up: one popup per person due, in a column at the
-bottom-right corner of the work area in the list's order, each fading in to
-opacity 200 and fully opaque while the pointer is over it."""
+bottom-right corner of the work area in the list's order, above the window
+in the same corner, each fading in to opacity 200 and fully opaque while the
+pointer is over it."""
 
 from fennora_e2e.fixtures import data_file
 from fennora_e2e.program import ID_APP_EXIT
 from fennora_e2e.testcase import main
 from fennora_e2e.url_recorder import UrlRecorder
-from fennora_e2e.waiting import wait_until
+from fennora_e2e.waiting import WaitTimeout, wait_until
 
 from popup_user import (CLOSE_BUTTON, DAYS_LEFT_COLUMN, FACE, HEADLINE, MAIL_LINK, OPACITY, PopupTestCase, Popups,
                         due_people, link_pixels, longest_link_run)
@@ -120,6 +121,49 @@ class PopupColumn(PopupTestCase):
         popups.hover(bottom, HEADLINE)
         wait_until(lambda: button("close_cold") == resting, 10, "the button at rest again")
         self.assertEqual(3, len(popups.all()))
+
+
+def overlaps(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+class PopupsAboveTheWindow(PopupTestCase):
+
+    def test_a_start_shows_the_popups_as_a_minimized_start_does(self):
+        """The window shows in the corner where the popups open; the popups
+        are on top of it, as on a screen without the window."""
+        installation = self.install(data=data_file(due_people(self.today), self.codepage))
+
+        def pixels(popups, name, popup):
+            shot = popups.shot(name, popup)
+            return [shot.at(x, y) for y in range(shot.height) for x in range(shot.width)]
+
+        program = self.start_due(installation, args="/minimized", place_window=False)
+        popups = Popups(self, program)
+        alone = popups.wait_faded(3)
+        expected = [pixels(popups, "alone", popup) for popup in alone]
+
+        program = self.start_due(installation, place_window=False)
+        program.wait_visible()
+        popups = Popups(self, program)
+        column = popups.wait_faded(3)
+        self.assertEqual([p["rect"] for p in alone], [p["rect"] for p in column])
+        window = program.info()["rect"]
+        self.assertTrue(all(overlaps(window, p["rect"]) for p in column), "the window %r under the popups" % window)
+        differing = []
+
+        def shown():
+            differing[:] = [sum(a != b for a, b in zip(pixels(popups, "with_window", popup), reference))
+                            for popup, reference in zip(column, expected)]
+            return not any(differing)
+        try:
+            wait_until(shown, 10, "the popups' pixels")
+        except WaitTimeout:
+            self.fail("pixels that differ from the popups alone, from the bottom up: %r" % differing)
+        # Above the window in the z-order too, which the driver lists from the top.
+        order = [w["hwnd"] for w in program.windows()]
+        for popup in column:
+            self.assertLess(order.index(popup["hwnd"]), order.index(program.hwnd))
 
 
 if __name__ == "__main__":

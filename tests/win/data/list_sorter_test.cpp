@@ -25,15 +25,22 @@ std::unique_ptr<CItem> Person(const char16_t* name, int day, int month, int year
     return item;
 }
 
-// A report list view on a hidden window, with the program's four columns.
+// A report list view on a hidden window that answers the list's requests
+// for texts from the rows, as the program's dialog does, and counts them.
 class ListTest : public testing::Test {
   protected:
     void SetUp() override {
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
         ::InitCommonControlsEx(&controls);
-        m_host.reset(::CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 600, 400, nullptr, nullptr,
-                                       ::GetModuleHandleW(nullptr), nullptr));
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = &HostProc;
+        wc.hInstance = ::GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"FennoraListTestHost";
+        ::RegisterClassW(&wc); // fails harmlessly when already registered
+        m_host.reset(::CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 600, 400, nullptr, nullptr,
+                                       wc.hInstance, nullptr));
         ASSERT_TRUE(m_host);
+        ::SetWindowLongPtrW(m_host.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&m_nTextRequests));
         const HWND list =
             ::CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 600, 400,
                               m_host.get(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
@@ -47,32 +54,51 @@ class ListTest : public testing::Test {
         m_host.reset();
     }
 
+    static LRESULT CALLBACK HostProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+        if (msg == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == LVN_GETDISPINFOW) {
+            if (auto* count = reinterpret_cast<int*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA))) ++*count;
+            SupplyRowText(*reinterpret_cast<NMLVDISPINFOW*>(lParam));
+            return 0;
+        }
+        return ::DefWindowProcW(hwnd, msg, wParam, lParam);
+    }
+
     std::vector<std::wstring> Column(int column) const {
         std::vector<std::wstring> texts;
         for (int row = 0; row < m_list.GetItemCount(); ++row)
             texts.push_back(m_list.GetItemText(row, column));
         return texts;
     }
-    // Every row's item data is again the record whose name the row shows.
-    void ExpectRecordsInPlace() const {
+    // Every row's item data is one of the rows, holding the record whose
+    // name the row shows.
+    void ExpectRowsInPlace() const {
         ASSERT_EQ(m_list.GetItemCount(), static_cast<int>(m_items.size()));
         for (int row = 0; row < m_list.GetItemCount(); ++row) {
-            const auto* item = reinterpret_cast<const CItem*>(m_list.GetItemData(row));
-            ASSERT_NE(item, nullptr);
-            const std::wstring name(item->m_strName.begin(), item->m_strName.end());
+            const CListRow* data = RowOfItemData(m_list.GetItemData(row));
+            ASSERT_TRUE(data >= m_rows.data() && data < m_rows.data() + m_rows.size()) << "row " << row;
+            const std::wstring name(data->m_pItem->m_strName.begin(), data->m_pItem->m_strName.end());
             EXPECT_EQ(name, m_list.GetItemText(row, 0)) << "row " << row;
         }
     }
-    void Fill(bool shortDates) { FillListRows(m_list, m_items, m_today, shortDates); }
+    void Fill(bool shortDates) {
+        m_list.DeleteAllItems();
+        m_rows = MakeListRows(m_items, m_today, shortDates);
+        FillListRows(m_list, m_rows);
+    }
     void Sort(uint8_t column, bool ascending) {
         CListSorter sorter(&m_list, column);
         sorter.Sort(ascending, SortKindForColumn(column));
+    }
+    int SelectedRow() const {
+        return static_cast<int>(m_list.SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
     }
 
     UniqueHwnd m_host;
     CListCtrl m_list;
     CItemArray m_items;
+    CListRows m_rows;
     Date m_today{2024, 3, 5};
+    int m_nTextRequests = 0;
 };
 
 TEST_F(ListTest, FillShowsEveryRecordInFileOrder) {
@@ -92,11 +118,11 @@ TEST_F(ListTest, FillShowsEveryRecordInFileOrder) {
         ASSERT_TRUE(m_list.SendMessage(LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)));
         EXPECT_EQ(item.iImage, images[row]) << row;
     }
-    ExpectRecordsInPlace();
+    ExpectRowsInPlace();
 
     Fill(true); // a refill replaces the rows
     EXPECT_EQ(Column(1), (std::vector<std::wstring>{L"07.03.1985", L"-", L"-"}));
-    ExpectRecordsInPlace();
+    ExpectRowsInPlace();
 }
 
 TEST_F(ListTest, SortsByTheColumnsTextsAndPutsTheRecordsBack) {
@@ -126,8 +152,27 @@ TEST_F(ListTest, SortsByTheColumnsTextsAndPutsTheRecordsBack) {
         Fill(c.shortDates);
         Sort(c.column, c.ascending);
         EXPECT_EQ(Column(0), c.names);
-        ExpectRecordsInPlace();
+        ExpectRowsInPlace();
     }
+}
+
+TEST_F(ListTest, SortingAsksTheListForNoTextAndTheSelectionStaysWithItsRow) {
+    m_items.push_back(Person(u"Carl", 9, 3, 1980, true));
+    m_items.push_back(Person(u"Alice", 7, 3, 1970, false));
+    m_items.push_back(Person(u"bob", 15, 1, 1990, true));
+    Fill(false);
+    LVITEMW state{};
+    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    state.state = LVIS_SELECTED | LVIS_FOCUSED;
+    ASSERT_TRUE(m_list.SendMessage(LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&state))); // Carl
+    m_nTextRequests = 0;
+    Sort(0, true);
+    EXPECT_EQ(m_nTextRequests, 0) << "the rows' own texts decide";
+    EXPECT_EQ(Column(0), (std::vector<std::wstring>{L"Alice", L"bob", L"Carl"}));
+    EXPECT_EQ(SelectedRow(), 2);
+    EXPECT_EQ(m_list.SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED), 2);
+    Fill(true); // a refill starts without a selection
+    EXPECT_EQ(SelectedRow(), -1);
 }
 
 TEST_F(ListTest, AColumnThatDoesNotExistComparesEverythingEqual) {
@@ -136,7 +181,7 @@ TEST_F(ListTest, AColumnThatDoesNotExistComparesEverythingEqual) {
     Fill(false);
     for (const uint8_t column : {uint8_t{4}, uint8_t{7}, uint8_t{255}}) {
         Sort(column, true);
-        ExpectRecordsInPlace();
+        ExpectRowsInPlace();
     }
 }
 

@@ -123,6 +123,29 @@ TEST(Wnd, ObjectDeletedByItsOwnHandlerIsNotTouchedAfterwards) {
         ASSERT_EQ(storage[i], 0xA5) << "byte " << i << " written after the object was deleted";
 }
 
+// Deletes itself while its window is being destroyed, as an owner may
+// delete an object when told that its window is gone.
+class CDeletedOnDestroyWnd : public CWnd {
+  protected:
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
+        if (msg == WM_DESTROY) {
+            delete this;
+            return 0;
+        }
+        return CWnd::WindowProc(msg, wParam, lParam);
+    }
+};
+
+TEST(Wnd, ObjectDeletedWhileItsWindowIsDestroyedIsForgotten) {
+    auto* wnd = new CDeletedOnDestroyWnd;
+    ASSERT_TRUE(wnd->CreateEx(0, RegisterWindowClass(0), L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    const HWND hwnd = wnd->GetSafeHwnd();
+    ASSERT_EQ(CWnd::FromHandlePermanent(hwnd), wnd);
+    EXPECT_TRUE(::DestroyWindow(hwnd));
+    EXPECT_FALSE(::IsWindow(hwnd));
+    EXPECT_EQ(CWnd::FromHandlePermanent(hwnd), nullptr);
+}
+
 TEST(Wnd, ModifyStyleChangesOnlyTheStyleValue) {
     COwnWnd wnd;
     ASSERT_TRUE(CreateOwn(wnd));

@@ -8,9 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "data/list_columns.h"
-#include "data/list_fill_win32.h"
-#include "framework/list_ctrl.h"
 #include "owner_window.h"
 #include "popup_win_util.h"
 #include "reminders/popup/popup_themes.h"
@@ -155,69 +152,6 @@ TEST(PopupWindow, SlideGrowsFromTheBottomEdge) {
     ::GetWindowRect(hwnd, &rc);
     EXPECT_EQ(rc.bottom - rc.top, 130);
     EXPECT_EQ(rc.right - rc.left, 170);
-}
-
-// The check on a real list: one reminder for each due row, in the order the
-// rows are shown, with the texts the rows show.
-TEST(ReminderCheck, OneReminderPerDueRowInTheOrderShown) {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
-    ::InitCommonControlsEx(&controls);
-    OwnerWindow owner;
-    CListCtrl list;
-    ASSERT_TRUE(
-        list.SubclassWindow(::CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | LVS_REPORT, 0, 0, 400, 300,
-                                              owner.Hwnd(), nullptr, ::GetModuleHandleW(nullptr), nullptr)));
-    for (int column = 0; column < kListColumnCount; ++column)
-        list.InsertColumn(column, L"", LVCFMT_LEFT, 80);
-    struct Person {
-        const char16_t* name;
-        int day, month, year;
-        bool male;
-        const char16_t* email;
-    };
-    CItemArray items;
-    for (const Person& p : {Person{u"Dora", 14, 6, 2000, false, u""},           // 4 days: not due
-                            Person{u"Bert", 12, 6, 1980, true, u""},            // 2 days
-                            Person{u"Cleo", 0, 0, 0, false, u""},               // no date
-                            Person{u"Anna", 10, 6, 1990, false, u"a@b.org"}}) { // today
-        auto item = std::make_unique<CItem>();
-        item->m_strName = p.name;
-        item->m_nDay = p.day;
-        item->m_nMonth = p.month;
-        item->m_nYear = p.year;
-        item->m_bMale = p.male;
-        item->m_strEmail = p.email;
-        items.push_back(std::move(item));
-    }
-    FillListRows(list, items, Date{2024, 6, 10}, true);
-
-    owner.reminders->CheckReminders(list, 3, owner.Hwnd());
-    ASSERT_EQ(owner.Popups().size(), 2u);
-    const struct {
-        std::u16string headline, ageLine, dateLine;
-        size_t items;
-    } expected[] = {
-        {u"Bert has birthday!", u"He's 43.", u"Date of birth: 12.06.1980", 5},
-        {u"Anna has birthday!", u"She's 34.", u"Date of birth: 10.06.1990", 6},
-    };
-    for (size_t i = 0; i < 2; ++i) {
-        SCOPED_TRACE(i);
-        const CPopupCore& popup = owner.Popups()[i]->Core();
-        ASSERT_EQ(popup.m_arrItems.size(), expected[i].items);
-        EXPECT_EQ(popup.m_arrItems[0]->m_strCaption, expected[i].headline);
-        EXPECT_EQ(popup.m_arrItems[1]->m_strCaption, expected[i].ageLine);
-        EXPECT_EQ(popup.m_arrItems[2]->m_strCaption, expected[i].dateLine);
-        EXPECT_TRUE(::IsWindow(owner.Popups()[i]->GetSafeHwnd()));
-    }
-    // The second stands on the first.
-    EXPECT_EQ(owner.Popups()[1]->Core().FullRect().bottom, owner.Popups()[0]->Core().FullRect().top);
-
-    // A row without its record is passed over; every check opens the due
-    // rows again.
-    list.SetItemData(1, 0);
-    owner.reminders->CheckReminders(list, 3, owner.Hwnd());
-    EXPECT_EQ(owner.Popups().size(), 3u);
-    list.UnsubclassWindow();
 }
 
 } // namespace
