@@ -13,6 +13,7 @@ packages=(
   wine wine64 fonts-wine
   xvfb xdotool x11-utils imagemagick
   python3 time procps
+  faketime libfaketime
   clang libclang-rt-14-dev llvm
   git
 )

@@ -53,7 +53,9 @@ BOOL CFennoraDlg::OnInitDialog() {
     m_link.SetHoverCursor(::LoadCursorW(m_hInstance, MAKEINTRESOURCEW(IDC_HAND_CURSOR)));
     m_link.SetWindowText(LoadStringResource(m_hInstance, IDS_NOTICE).c_str());
 
+    WatchDataFile();
     LoadItems();
+    StartLiveUpdates();
 
     const RECT rc = GetWindowRect();
     PlaceBottomRight(rc.right - rc.left, rc.bottom - rc.top);

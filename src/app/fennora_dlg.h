@@ -5,9 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "app/autostart_win32.h"
 #include "controls/link_label_win32.h"
+#include "data/day_change.h"
+#include "data/file_watcher_win32.h"
 #include "data/item.h"
 #include "data/list_rows.h"
+#include "data/reload_schedule.h"
 #include "framework/dialog.h"
 #include "framework/image_list.h"
 #include "framework/list_ctrl.h"
@@ -21,6 +25,8 @@ class CSettingsStore;
 // The dialog posts this to itself when the records are loaded: the reminder
 // check then runs once the window has been shown.
 constexpr UINT WM_LOADED_CHECK = WM_APP + 2;
+// Posted by the data file's watcher.
+constexpr UINT WM_DATA_FILE_CHANGED = WM_APP + 3;
 
 // The program's window: the birthday list, the date-style box, the lead time
 // and the maker's label. Closing or minimising hides it; Enter, Escape and
@@ -76,7 +82,29 @@ class CFennoraDlg : public CDialog {
     void PlaceBottomRight(int w, int h);
     void RestoreWindowPosition();
 
+    // Keeping the list true while the program runs: a new day, a changed
+    // data file; and "Start with Windows" (fennora_dlg_live.cpp).
+    // Watches the data file from before its first read, so that no save is missed.
+    void WatchDataFile();
+    // After the first read: aims the day's timer and reads what changed meanwhile.
+    void StartLiveUpdates();
+    // The table of the messages below, after the dialog's own.
+    bool OnLiveMessage(const Message& m, LRESULT& result);
+    LRESULT OnTimer(WPARAM id, LPARAM);
+    LRESULT OnTimeChange(WPARAM, LPARAM);
+    LRESULT OnPowerBroadcast(WPARAM event, LPARAM);
+    LRESULT OnDataFileChanged(WPARAM, LPARAM);
+    LRESULT OnInitMenuPopup(WPARAM menu, LPARAM);
+    void OnStartWithWindows();
+    // On a new day the list is filled anew and the reminder check runs; the
+    // timer is aimed just past the next midnight either way.
+    void CheckDate();
+    void ReloadItems();
+    // FillList, SortList as sorted, CheckReminders.
+    void RefreshList();
+
     static const MessageEntry<CFennoraDlg> kMessageTable[];
+    static const MessageEntry<CFennoraDlg> kLiveMessageTable[];
 
     const HINSTANCE m_hInstance;
     const CSettingsStore& m_settings;
@@ -99,6 +127,11 @@ class CFennoraDlg : public CDialog {
     uint8_t m_nSortColumn = 0;
     int32_t m_bSortAscending = 0;
     int16_t m_nNotifyDays = 0;
+    // The day of the list's Days Left and Age texts; taken before the first fill.
+    Date m_dateShown = LocalToday();
+    CReloadSchedule m_reload;
+    CAutostart m_autostart;
+    CFileWatcher m_dataFileWatcher;
     CLinkLabel m_link;
     // The open reminders; destroyed first.
     CReminderPopups m_reminders;

@@ -31,7 +31,8 @@ const Entry CFennoraDlg::kMessageTable[] = {
 };
 
 bool CFennoraDlg::OnMessageTable(const Message& m, LRESULT& result) {
-    return DispatchTable(*this, kMessageTable, m, result) || CDialog::OnMessageTable(m, result);
+    return DispatchTable(*this, kMessageTable, m, result) || OnLiveMessage(m, result) ||
+           CDialog::OnMessageTable(m, result);
 }
 
 LRESULT CFennoraDlg::OnPaint(WPARAM, LPARAM) {

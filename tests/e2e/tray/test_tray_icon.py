@@ -8,7 +8,8 @@ import threading
 from fennora_e2e.image import Pixels, dark
 from fennora_e2e.program import CAPTION, SETTING_NAMES, centre, rect_bytes
 from fennora_e2e.testcase import main
-from fennora_e2e.tray import EXIT, HWND_BROADCAST, OPEN, RESTORE, SPI_SETWORKAREA, WM_SETTINGCHANGE, TrayTestCase
+from fennora_e2e.tray import (EXIT, HWND_BROADCAST, ITEMS, OPEN, RESTORE, SPI_SETWORKAREA, WM_SETTINGCHANGE,
+                              TrayTestCase)
 from fennora_e2e.waiting import wait_until
 
 
@@ -61,10 +62,11 @@ class TrayIcon(TrayTestCase):
         pointer = self.driver.call("cursor")
         self.assertEqual(pointer, menu["rect"][:2], "the menu's top-left corner at the pointer")
         pixels, rows = self.tray.menu_rows(menu, "TrayIcon.menu")
-        # Open, Restore Original Size & Position, Exit; separators between.
-        self.assertEqual(3, len(rows), rows)
-        open_width = stroke_width(pixels, (4, rows[0][0], pixels.width - 4, rows[0][1]))
-        exit_width = stroke_width(pixels, (4, rows[2][0], pixels.width - 4, rows[2][1]))
+        # Open, Restore Original Size & Position, Start with Windows, Exit;
+        # separators after the first two.
+        self.assertEqual(ITEMS, len(rows), rows)
+        open_width = stroke_width(pixels, (4, rows[OPEN][0], pixels.width - 4, rows[OPEN][1]))
+        exit_width = stroke_width(pixels, (4, rows[EXIT][0], pixels.width - 4, rows[EXIT][1]))
         self.assertGreater(open_width, exit_width * 1.3, "Open drawn in bold, Exit not")
         self.session.xdotool("key", "Escape")
         wait_until(lambda: self.tray.menu(program.pid) is None, 10, "the menu to close")

@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "file_commands.h"
 #include "input.h"
 #include "json.h"
 #include "list_view.h"
@@ -269,6 +270,7 @@ std::string RunCommand(const std::wstring& name, const Args& args, ProcessTable&
     if (found != Table().end()) return found->second(args, processes);
     std::string result;
     if (RunShellCommand(name, args, result)) return result;
+    if (RunFileCommand(name, args, result)) return result;
     if (RunPopupCommand(name, args, result)) return result;
     throw std::runtime_error("unknown command");
 }

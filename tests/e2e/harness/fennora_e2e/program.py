@@ -134,6 +134,25 @@ class Installation:
                 f.write(data)
         self._snapshot = self.snapshot()
 
+    # An editor's hands on the data file; the record of what the folder
+    # holds follows, so that only what the program changes counts.
+    def save_data(self, data, through_rename=False):
+        """Saves new contents as editors do: over the file in place, or into
+        a new file of the folder that is then renamed over it."""
+        path = self.session.unix_path(self.data_file)
+        if through_rename:
+            with open(path + ".new", "wb") as f:
+                f.write(data)
+            os.replace(path + ".new", path)
+        else:
+            with open(path, "wb") as f:
+                f.write(data)
+        self._snapshot = self.snapshot()
+
+    def remove_data(self):
+        os.remove(self.session.unix_path(self.data_file))
+        self._snapshot = self.snapshot()
+
     def snapshot(self):
         """{file name: (bytes, modification time)} of the folder."""
         out = {}

@@ -8,11 +8,13 @@ killed, when the death signal of its children reaches the runner.
 
 import atexit
 import ctypes
+import datetime
 import os
 import shutil
 import signal
 import subprocess
 import tempfile
+import time
 
 from .driver import Driver, DriverError
 
@@ -59,18 +61,32 @@ def _read_env_file(path):
 
 
 class Session:
-    """Xvfb on a free display, a copied Wine prefix, and the driver inside it."""
+    """Xvfb on a free display, a copied Wine prefix, and the driver inside it.
 
-    def __init__(self, name):
+    With faked_clock, wine's server and every program of the session read a
+    clock that set_clock moves (see with-display.sh --faketime); it starts
+    at the real time. With server_log, wine's server writes every request
+    it handles to the file self.server_log (with-display.sh --server-log)."""
+
+    def __init__(self, name, faked_clock=False, server_log=False):
         self.name = name
         self.root = tempfile.mkdtemp(prefix="fennora-e2e-")
         self.driver = None
         self._closed = False
+        self._clock_file = None
+        self._clock_offset = 0
         _LIVE_SESSIONS.append(self)
         try:
             env_file = os.path.join(self.root, "env")
             log = os.path.join(self.root, "driver.log")
             runner = ["bash", os.path.join(repo_root(), "scripts", "with-display.sh"), "--env-file", env_file]
+            if faked_clock:
+                self._clock_file = os.path.join(self.root, "clock")
+                self._write_clock_offset(0)
+                runner += ["--faketime", self._clock_file]
+            self.server_log = os.path.join(self.root, "server.log") if server_log else None
+            if server_log:
+                runner += ["--server-log", self.server_log]
             self.driver = Driver(runner + self.wine_command(os.environ["FENNORA_DRIVER"]), dict(os.environ), log,
                                  _die_with_parent)
             try:
@@ -93,6 +109,27 @@ class Session:
     @staticmethod
     def wine_command(exe, *args):
         return ["wine", exe] + list(args)
+
+    # --- the faked clock ------------------------------------------------------
+
+    def _write_clock_offset(self, seconds):
+        # Replaced whole: the processes read the file at every look at the clock.
+        with open(self._clock_file + ".new", "w") as f:
+            f.write("%+d\n" % seconds)
+        os.replace(self._clock_file + ".new", self._clock_file)
+
+    def set_clock(self, moment):
+        """Moves every clock of the session so that it shows `moment` (a
+        local date and time) now, and runs on from there. No program hears
+        of it, as after a sleep; a change of the clock by the user would
+        also broadcast WM_TIMECHANGE."""
+        assert self._clock_file, "the session's clock is not faked"
+        self._clock_offset = round(moment.timestamp() - time.time())
+        self._write_clock_offset(self._clock_offset)
+
+    def clock(self):
+        """The local date and time the session's programs read now."""
+        return datetime.datetime.now() + datetime.timedelta(seconds=self._clock_offset)
 
     # --- the prefix's file system ------------------------------------------
 

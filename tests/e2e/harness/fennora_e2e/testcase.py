@@ -16,10 +16,14 @@ SKIPPED = 77  # CTest's SKIP_RETURN_CODE for the scenario modules
 
 class FennoraTestCase(unittest.TestCase):
     session = None
+    # True: the session's clock is faked and set with self.session.set_clock.
+    FAKED_CLOCK = False
+    # True: wine's server logs every request to self.session.server_log.
+    SERVER_LOG = False
 
     @classmethod
     def setUpClass(cls):
-        cls.session = Session(cls.__name__)
+        cls.session = Session(cls.__name__, faked_clock=cls.FAKED_CLOCK, server_log=cls.SERVER_LOG)
         cls.driver = cls.session.driver
         cls.settings = Settings(cls.driver)
         cls.codepage = cls.driver.call("acp")

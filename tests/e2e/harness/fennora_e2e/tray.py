@@ -77,8 +77,12 @@ class Tray:
         return wait_until(lambda: self.menu(pid), 15, "the tray menu")
 
     def menu(self, pid):
+        """The menu window shown, once it has its size."""
         menus = [w for w in self.driver.call("windows", pid) if w["class"] == MENU_CLASS and w["visible"]]
-        return menus[0] if menus else None
+        if not menus:
+            return None
+        left, top, right, bottom = menus[0]["rect"]
+        return menus[0] if right > left and bottom > top else None
 
     def menu_rows(self, menu, name):
         """The menu's screenshot and the (top, bottom) rows of its item texts,
@@ -97,10 +101,10 @@ class Tray:
         return pixels, [tuple(r) for r in rows if r[1] - r[0] >= 6]
 
     def choose(self, pid, item):
-        """Opens the menu and clicks the item (OPEN, RESTORE or EXIT)."""
+        """Opens the menu and clicks the item (OPEN, RESTORE, START_WITH_WINDOWS or EXIT)."""
         menu = self.open_menu(pid)
         _, rows = self.menu_rows(menu, "%s.menu" % self.session.name)
-        assert len(rows) == 3, "three item texts: %r" % rows
+        assert len(rows) == ITEMS, "%d item texts: %r" % (ITEMS, rows)
         top, bottom = rows[item]
         x = (menu["rect"][0] + menu["rect"][2]) // 2
         self.session.xdotool("mousemove", x, menu["rect"][1] + (top + bottom) // 2, "click", 1)
@@ -120,7 +124,9 @@ class Tray:
 # The menu's items with a text, from the top.
 OPEN = 0
 RESTORE = 1
-EXIT = 2
+START_WITH_WINDOWS = 2
+EXIT = 3
+ITEMS = 4
 
 
 class TrayTestCase(FennoraTestCase):

@@ -1,0 +1,133 @@
+#include "app/fennora_dlg.h"
+
+#include <time.h>
+
+#include <memory>
+#include <utility>
+
+#include "app/resource.h"
+#include "data/data_file_win32.h"
+#include "framework/module_path.h"
+
+namespace {
+
+// Dialog timers, each one-shot: re-aimed or killed when it fires.
+constexpr UINT_PTR kDayTimer = 1;
+constexpr UINT_PTR kDataFileTimer = 2; // the quiet period after a change of the data file
+
+constexpr wchar_t kDataFileName[] = L"Fennora.ini";
+
+bool DataFileIsGone() {
+    if (::GetFileAttributesW(DataFilePath().c_str()) != INVALID_FILE_ATTRIBUTES) return false;
+    const DWORD error = ::GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+} // namespace
+
+using Entry = MessageEntry<CFennoraDlg>;
+
+const Entry CFennoraDlg::kLiveMessageTable[] = {
+    Entry::Message(WM_TIMER, &CFennoraDlg::OnTimer),
+    Entry::Message(WM_TIMECHANGE, &CFennoraDlg::OnTimeChange),
+    Entry::Message(WM_POWERBROADCAST, &CFennoraDlg::OnPowerBroadcast),
+    Entry::Message(WM_DATA_FILE_CHANGED, &CFennoraDlg::OnDataFileChanged),
+    Entry::Message(WM_INITMENUPOPUP, &CFennoraDlg::OnInitMenuPopup),
+    Entry::Command(ID_TRAY_START_WITH_WINDOWS, &CFennoraDlg::OnStartWithWindows),
+};
+
+bool CFennoraDlg::OnLiveMessage(const Message& m, LRESULT& result) {
+    return DispatchTable(*this, kLiveMessageTable, m, result);
+}
+
+void CFennoraDlg::WatchDataFile() {
+    // A folder that cannot be watched leaves the records as read at start-up.
+    m_dataFileWatcher.Start(ProgramFolder(), kDataFileName, m_hWnd, WM_DATA_FILE_CHANGED);
+}
+
+void CFennoraDlg::StartLiveUpdates() {
+    // The first read shows its own failure; it is not tried again.
+    if (m_reload.Finished(CReloadSchedule::Outcome::Read))
+        SetTimer(kDataFileTimer, CReloadSchedule::kQuietMs);
+    CheckDate();
+}
+
+void CFennoraDlg::RefreshList() {
+    FillList();
+    SortList(m_nSortColumn, m_bSortAscending);
+    CheckReminders();
+}
+
+void CFennoraDlg::CheckDate() {
+    const DayCheck check = CheckDay(m_dateShown, UtcNowMs(), LocalTimeAt);
+    // Replaces the timer still running, after a change of the clock.
+    SetTimer(kDayTimer, check.waitMs);
+    if (!check.changed) return;
+    m_dateShown = check.today;
+    RefreshList();
+}
+
+void CFennoraDlg::ReloadItems() {
+    CReloadSchedule::Outcome outcome = CReloadSchedule::Outcome::Gone;
+    // A file that is gone keeps the list as it was, without a word.
+    if (!DataFileIsGone()) {
+        // Read aside: a failure keeps the records shown. Overlong lines are
+        // warned about as at start-up.
+        auto items = std::make_unique<CItemArray>();
+        if (LoadDataFileNextToProgram(*items)) {
+            // The old records stay until the rows that point at them are gone.
+            const std::unique_ptr<CItemArray> old = std::exchange(m_pItems, std::move(items));
+            RefreshList();
+            outcome = CReloadSchedule::Outcome::Read;
+        } else {
+            outcome = CReloadSchedule::Outcome::Unopenable;
+        }
+    }
+    if (m_reload.Finished(outcome)) SetTimer(kDataFileTimer, CReloadSchedule::kQuietMs);
+}
+
+LRESULT CFennoraDlg::OnTimer(WPARAM id, LPARAM) {
+    switch (id) {
+    case kDayTimer:
+        CheckDate();
+        return 0;
+    case kDataFileTimer:
+        KillTimer(kDataFileTimer);
+        if (m_reload.QuietPeriodOver()) ReloadItems();
+        return 0;
+    default:
+        return Default();
+    }
+}
+
+LRESULT CFennoraDlg::OnTimeChange(WPARAM, LPARAM) {
+    // The C library takes in a new time zone only when told to.
+    _tzset();
+    CheckDate();
+    return 0;
+}
+
+LRESULT CFennoraDlg::OnPowerBroadcast(WPARAM event, LPARAM) {
+    // The timer's count stood still while the machine slept.
+    if (event == PBT_APMRESUMEAUTOMATIC || event == PBT_APMRESUMESUSPEND) CheckDate();
+    return TRUE;
+}
+
+LRESULT CFennoraDlg::OnDataFileChanged(WPARAM, LPARAM) {
+    // Each change starts the quiet period again.
+    if (m_reload.Changed()) SetTimer(kDataFileTimer, CReloadSchedule::kQuietMs);
+    return 0;
+}
+
+LRESULT CFennoraDlg::OnInitMenuPopup(WPARAM menu, LPARAM) {
+    const auto popup = reinterpret_cast<HMENU>(menu);
+    // The tray menu; the window menu has no such item.
+    if (::GetMenuState(popup, ID_TRAY_START_WITH_WINDOWS, MF_BYCOMMAND) != static_cast<UINT>(-1))
+        ::CheckMenuItem(popup, ID_TRAY_START_WITH_WINDOWS,
+                        MF_BYCOMMAND | (m_autostart.IsOn() ? MF_CHECKED : MF_UNCHECKED));
+    return Default();
+}
+
+void CFennoraDlg::OnStartWithWindows() {
+    m_autostart.SetOn(!m_autostart.IsOn());
+}

@@ -1,0 +1,35 @@
+#include "file_commands.h"
+
+#include "json.h"
+
+#include "framework/unique_handle.h"
+
+#include <windows.h>
+
+#include <map>
+
+namespace {
+
+std::map<std::wstring, UniqueFileHandle>& HeldFiles() {
+    static std::map<std::wstring, UniqueFileHandle> files;
+    return files;
+}
+
+} // namespace
+
+bool RunFileCommand(const std::wstring& name, const Args& args, std::string& result) {
+    if (name == L"hold_file") {
+        UniqueFileHandle file(CreateFileW(args.Text(0).c_str(), GENERIC_WRITE,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr));
+        const bool held = static_cast<bool>(file);
+        if (held) HeldFiles()[args.Text(0)] = std::move(file);
+        result = json::Bool(held);
+        return true;
+    }
+    if (name == L"release_file") {
+        result = json::Bool(HeldFiles().erase(args.Text(0)) != 0);
+        return true;
+    }
+    return false;
+}
