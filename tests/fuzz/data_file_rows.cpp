@@ -77,10 +77,15 @@ void CheckDateText(const std::u16string& text, const CItem& item, bool shortDate
         rest.remove_prefix(at + 1);
     }
     parts.push_back(rest);
-    FUZZ_CHECK(parts.size() == 3, what());
+    // Without a year: "7 March", or "07.03." with nothing after the last dot.
+    const bool yearless = item.m_nYear == 0;
+    FUZZ_CHECK(parts.size() == (yearless && !shortDates ? 2 : 3), what());
     int64_t day = 0, month = 0, year = 0;
     FUZZ_CHECK(ReadDecimal(parts[0], shortDates ? 2 : 1, day) && day == item.m_nDay, what());
-    FUZZ_CHECK(ReadDecimal(parts[2], 1, year) && year == item.m_nYear, what());
+    if (yearless)
+        FUZZ_CHECK(!shortDates || parts[2].empty(), what());
+    else
+        FUZZ_CHECK(ReadDecimal(parts[2], 1, year) && year == item.m_nYear, what());
     if (!shortDates && item.m_nMonth >= 1 && item.m_nMonth <= 12)
         FUZZ_CHECK(parts[1] == months[item.m_nMonth - 1], what());
     else
@@ -105,10 +110,15 @@ void CheckRow(const CItem& item, const RowTexts& row, const RowSetting& setting,
     }
     int64_t daysLeft = 0, age = 0;
     FUZZ_CHECK(ReadDecimal(row.daysLeft, 1, daysLeft), where() + ": Days Left " + Shown(row.daysLeft));
-    FUZZ_CHECK(ReadDecimal(row.age, 1, age), where() + ": Age " + Shown(row.age));
     CheckDateText(row.birthday, item, setting.shortDates, where);
+    const bool yearless = item.m_nYear == 0;
     const int64_t years = int64_t{setting.today.year} - item.m_nYear;
-    FUZZ_CHECK(age == years || age == years - 1, where() + ": Age " + std::to_string(age));
+    if (yearless) {
+        FUZZ_CHECK(row.age == u"-", where() + ": Age without a year " + Shown(row.age));
+    } else {
+        FUZZ_CHECK(ReadDecimal(row.age, 1, age), where() + ": Age " + Shown(row.age));
+        FUZZ_CHECK(age == years || age == years - 1, where() + ": Age " + std::to_string(age));
+    }
     // Days and months outside the calendar simply enter the arithmetic;
     // from two characters of the file it stays within a year or two.
     FUZZ_CHECK(daysLeft >= -400 && daysLeft <= 900, where() + ": Days Left " + std::to_string(daysLeft));
@@ -122,7 +132,7 @@ void CheckRow(const CItem& item, const RowTexts& row, const RowSetting& setting,
                    std::to_string(expectedDays));
     // One year less while the birthday is still to come this year.
     const bool toCome = expectedDays > 0 && walk.year[item.m_nMonth][item.m_nDay] == setting.today.year;
-    FUZZ_CHECK(age == years - (toCome ? 1 : 0), where() + ": Age " + std::to_string(age));
+    FUZZ_CHECK(yearless || age == years - (toCome ? 1 : 0), where() + ": Age " + std::to_string(age));
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 // Fuzz target: fennora-cli's command line. Checks that parsing either
 // names a usage error of the known kinds or yields options that are
-// consistent (a real day of the calendar, a known decoder, a command or
-// help) and that parse back to themselves from their plain spelling; and
+// consistent (a real day of the calendar, a named encoding, a command,
+// help or the version) and that parse back to themselves from their plain spelling; and
 // that a whole run on a small data file answers each outcome the way the
 // front end promises: exit status 2 with the usage on a usage error, the
-// usage alone for help, otherwise one line per person, or one block per
+// usage alone for help, the version line for the version, status 2 for an
+// encoding it cannot read the file in, otherwise one line per person, or one block per
 // person due.
 //
 // Input: the arguments, separated by NUL bytes (at most 16).
@@ -21,6 +22,7 @@
 #include "data/data_file.h"
 #include "data/row_texts.h"
 #include "data/text_codecs.h"
+#include "fennora_version.h"
 #include "fuzz_support.h"
 #include "memory_file.h"
 
@@ -43,17 +45,10 @@ bool IsKnownError(std::string_view error) {
     for (const char* known : exact) {
         if (error == known) return true;
     }
-    for (std::string_view flag : {"--help", "--short", "--descending"}) {
+    for (std::string_view flag : {"--help", "--version", "--short", "--descending"}) {
         if (error == std::string(flag) + " takes no value") return true;
     }
-    return StartsWith(error, "unknown encoding ") || StartsWith(error, "unknown argument ");
-}
-
-const char* DecoderName(TextDecoder decoder) {
-    if (decoder == DecodeWindows1252) return "windows-1252";
-    if (decoder == DecodeLatin1) return "latin1";
-    if (decoder == DecodeUtf8) return "utf-8";
-    return nullptr;
+    return StartsWith(error, "unknown argument ");
 }
 
 std::string Padded(int value, int digits) {
@@ -73,8 +68,9 @@ std::vector<std::string> Spelled(const CliOptions& options) {
     args.push_back("--sort=" + std::to_string(options.sortColumn));
     if (!options.ascending) args.push_back("--descending");
     args.push_back("--days=" + std::to_string(options.notifyDays));
-    if (options.decoder) args.push_back(std::string("--encoding=") + DecoderName(options.decoder));
+    if (options.encoding) args.push_back("--encoding=" + *options.encoding);
     if (options.help) args.push_back("--help");
+    if (options.version) args.push_back("--version");
     args.push_back(options.command == CliCommand::List ? "list" : "due");
     return args;
 }
@@ -84,8 +80,8 @@ bool SameOptions(const CliOptions& a, const CliOptions& b) {
                            (!a.today || (a.today->year == b.today->year && a.today->month == b.today->month &&
                                          a.today->day == b.today->day));
     return a.file == b.file && sameToday && a.shortDates == b.shortDates && a.sortColumn == b.sortColumn &&
-           a.ascending == b.ascending && a.notifyDays == b.notifyDays && a.decoder == b.decoder &&
-           a.command == b.command && a.help == b.help;
+           a.ascending == b.ascending && a.notifyDays == b.notifyDays && a.encoding == b.encoding &&
+           a.command == b.command && a.help == b.help && a.version == b.version;
 }
 
 std::string Joined(const std::vector<std::string>& args) {
@@ -125,15 +121,6 @@ bool PlainDate(std::string_view text, Date& date) {
     return true;
 }
 
-TextDecoder PlainDecoder(std::string name) {
-    for (char& c : name)
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    if (name == "windows-1252" || name == "cp1252") return DecodeWindows1252;
-    if (name == "utf-8" || name == "utf8") return DecodeUtf8;
-    if (name == "iso-8859-1" || name == "latin1") return DecodeLatin1;
-    return nullptr;
-}
-
 // One more option after a command line that parses: the value given last
 // is the one the options hold, read as documented, or the usage error for
 // that option.
@@ -165,10 +152,10 @@ void CheckLastValueWins(const std::vector<std::string>& args, const std::string&
                             options.today->month == date.month && options.today->day == date.day
                       : today == "--today needs a date YYYY-MM-DD",
                shown() + ": " + today);
-    const TextDecoder decoder = PlainDecoder(value);
+    // Any name parses; whether the file can be read in it is the run's matter.
     const std::string encoding = parse("--encoding");
-    FUZZ_CHECK(decoder ? encoding.empty() && options.decoder == decoder
-                       : encoding == "unknown encoding " + value,
+    FUZZ_CHECK(!value.empty() ? encoding.empty() && options.encoding == value
+                              : encoding == "--encoding needs a name",
                shown() + ": " + encoding);
 }
 
@@ -215,11 +202,27 @@ void CheckRun(const std::vector<std::string>& args, const std::string& problem, 
                    shown());
         return;
     }
+    // Without a platform's code pages only the program's own encodings read.
+    const std::optional<DataFileDecoding> forced =
+        options.encoding ? ForcedDecoding(*options.encoding, CodePageFn()) : std::nullopt;
+    if (options.encoding && !forced) {
+        FUZZ_CHECK(status == 2 && out.empty() && StartsWith(err, "fennora-cli: unknown encoding " + *options.encoding),
+                   shown());
+        return;
+    }
     if (options.help) {
         FUZZ_CHECK(status == 0 && out == kCliUsage && err.empty(), shown());
         return;
     }
+    if (options.version) {
+        FUZZ_CHECK(status == 0 && out == "fennora-cli " FENNORA_VERSION "\n" && err.empty(), shown());
+        return;
+    }
     FUZZ_CHECK(status == 0 && err.empty(), shown());
+    // The small file is ASCII: read as UTF-16 it is other text altogether.
+    const bool utf16 = forced && forced->encoding && *forced->encoding != TextEncoding::Ansi &&
+                       *forced->encoding != TextEncoding::Utf8;
+    if (utf16) return;
     const size_t lines = static_cast<size_t>(std::count(out.begin(), out.end(), '\n'));
     FUZZ_CHECK(out.empty() || out.back() == '\n', "an unfinished line: " + shown());
     if (options.command == CliCommand::List) {
@@ -251,14 +254,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         const bool command = std::any_of(args.begin(), args.end(),
                                          [](const std::string& a) { return a == "list" || a == "due"; });
-        FUZZ_CHECK(command || options.help, Joined(args) + ": neither a command nor help");
+        FUZZ_CHECK(command || options.help || options.version,
+                   Joined(args) + ": neither a command nor help nor the version");
         if (options.today) {
             const Date& d = *options.today;
             FUZZ_CHECK(d.year >= 0 && d.year <= 9999 && d.month >= 1 && d.month <= 12 && d.day >= 1 &&
                            d.day <= DaysInMonth(d.month, d.year),
                        Joined(args) + ": not a day of the calendar");
         }
-        FUZZ_CHECK(!options.decoder || DecoderName(options.decoder), Joined(args) + ": an unknown decoder");
+        FUZZ_CHECK(!options.encoding || !options.encoding->empty(), Joined(args) + ": an empty encoding");
         CliOptions again;
         const std::vector<std::string> spelled = Spelled(options);
         const std::string problemAgain = ParseCliOptions(spelled, again);
