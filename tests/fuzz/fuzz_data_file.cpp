@@ -5,6 +5,10 @@
 // - the record grammar against a plain split of each line into fields, that
 //   the three line decoders agree on the file's structure, and that UTF-8
 //   decoding loses nothing it need not;
+// - the encoding the program decides on against a plain decision (byte-order
+//   marks, then the C library's iconv on whether the bytes are UTF-8), and
+//   the records read that way against the same bytes read in the encoding
+//   decided, each row's texts included;
 // - each record's row texts on a made-up today: a Days Left of 0-366 and an
 //   age that agree with a day-by-day walk of the calendar for every real
 //   date, texts that read back as the record's values for every other one;
@@ -20,9 +24,12 @@
 //   5-6  the reminders' lead time, signed 16-bit, little-endian
 //   7    the buffer size of the line reader's own check (mostly 2048)
 
+#include <iconv.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +37,7 @@
 #include "data/data_file.h"
 #include "data/line_reader.h"
 #include "data/text_codecs.h"
+#include "data/text_encoding.h"
 #include "data_file_rows.h"
 #include "fuzz_support.h"
 #include "memory_file.h"
@@ -295,6 +303,70 @@ void CheckDecodersAgree(const std::vector<CItem>& cp1252, const std::vector<CIte
     }
 }
 
+// ---- The encoding of the whole file ------------------------------------------
+
+// Whether iconv reads all of bytes as UTF-8 (it refuses surrogates, overlong
+// forms and code points beyond U+10FFFF, as the program must).
+bool IconvReadsUtf8(std::string_view bytes) {
+    static const iconv_t converter = iconv_open("UTF-32LE", "UTF-8");
+    FUZZ_CHECK(converter != reinterpret_cast<iconv_t>(-1), "iconv has no UTF-8");
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    std::string in(bytes);
+    char* from = in.data();
+    size_t left = in.size();
+    std::vector<char> out(4 * in.size() + 4);
+    char* to = out.data();
+    size_t room = out.size();
+    return iconv(converter, &from, &left, &to, &room) != static_cast<size_t>(-1) && left == 0;
+}
+
+TextEncoding PlainEncoding(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return TextEncoding::Utf8;
+    if (bytes.substr(0, 2) == "\xFF\xFE") return TextEncoding::Utf16Le;
+    if (bytes.substr(0, 2) == "\xFE\xFF") return TextEncoding::Utf16Be;
+    const bool beyondAscii = std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
+    return beyondAscii && IconvReadsUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Ansi;
+}
+
+std::vector<CItem> ReadRecordsAs(std::string_view file, std::optional<TextEncoding> encoding) {
+    std::vector<CItem> items;
+    const DataFileDecoding decoding{encoding, DecodeWindows1252, true};
+    const bool read = ReadDataFile(MemoryOpener({{u"f", std::string(file)}}), u"f", decoding, WarningFn(),
+                                   [&items](const CItem& item) { items.push_back(item); });
+    FUZZ_CHECK(read, "reading a file in memory cannot fail");
+    return items;
+}
+
+bool SameRecords(const std::vector<CItem>& a, const std::vector<CItem>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const CItem& x, const CItem& y) {
+        return x.m_nNumber == y.m_nNumber && x.m_strName == y.m_strName && x.m_nDay == y.m_nDay &&
+               x.m_nMonth == y.m_nMonth && x.m_nYear == y.m_nYear && x.m_bMale == y.m_bMale &&
+               x.m_strEmail == y.m_strEmail;
+    });
+}
+
+void CheckDetectedEncoding(std::string_view file, const Setting& setting) {
+    const TextEncoding detected = DetectEncoding(file);
+    const TextEncoding plain = PlainEncoding(file);
+    FUZZ_CHECK(detected == plain, "decided " + std::to_string(static_cast<int>(detected)) + ", plainly " +
+                                      std::to_string(static_cast<int>(plain)));
+    CEncodingDetector inPieces;
+    for (size_t at = 0; at < file.size(); at += 7)
+        inPieces.Feed(file.substr(at, 7));
+    FUZZ_CHECK(inPieces.Result() == detected, "fed in pieces of 7 bytes the decision differs");
+
+    const std::vector<CItem> items = ReadRecordsAs(file, std::nullopt);
+    FUZZ_CHECK(SameRecords(items, ReadRecordsAs(file, detected)), "detected and forced encodings read apart");
+    // Without its mark the file is the same text, for UTF-8 by the line decoder as well.
+    if (detected == TextEncoding::Utf8) {
+        const std::string_view text = file.substr(MarkLength(detected, file));
+        FUZZ_CHECK(SameRecords(items, ReadRecords(text, DecodeUtf8)), "UTF-8 read apart from its lines");
+    } else if (detected == TextEncoding::Ansi) {
+        FUZZ_CHECK(SameRecords(items, ReadRecords(file, DecodeWindows1252)), "ANSI read apart from its lines");
+    }
+    CheckRows(items, setting);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -309,6 +381,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckRecords(encoding.bytes, encoding.decoder, items);
     CheckDecodersAgree(ReadRecords(encoding.bytes, DecodeWindows1252),
                        ReadRecords(encoding.bytes, DecodeLatin1), ReadRecords(encoding.bytes, DecodeUtf8));
+
+    CheckDetectedEncoding(input, setting);
 
     const std::vector<RowTexts> rows = CheckRows(items, setting);
     if (setting.cliOrder) CheckStoreAndOrder(items, rows, setting);

@@ -107,6 +107,15 @@ DATA_FILE = {
     "utf8-ill-formed": data_header(decoder="utf8") + b"1=\xc3;\xe2\x82;07.03.1985;1;\xf0\x9f\x98;\r\n"
     b"2=\xed\xa0\x80;01.01.2000;0;\xc0\xaf;\r\n",
     "latin1": data_header(decoder="latin1") + b"1=\x80\x9f\xff;07.03.1985;0;\xe9@x.org;\r\n",
+    # As editors save files today: UTF-8 without a mark, UTF-16 with one, a
+    # mark and nothing else, UTF-16 of odd length, year-less dates.
+    "utf8-no-mark": data_header(cli=True) + "1=Jürgen Müller;07.03.;1;;\n2=Zoë;29.02.1996;0;z@x.org;\r\n"
+    .encode("utf-8"),
+    "utf16le": data_header(cli=True) + b"\xff\xfe" + "[Birthdays]\r\n1=Jürgen & Sons;07.03.1985;1;j@x.de;\r\n"
+    "; comment\r\n2=Ἀλέξανδρος;01.01.;0;;\n3=😀;٠٧.٠٣.١٩٨٥;1;;\r\n".encode("utf-16-le"),
+    "utf16be": data_header() + b"\xfe\xff" + "1=Zoë;07.03.1985;0;;\r2=Bob;;1;;\r\n".encode("utf-16-be"),
+    "utf16-odd-length": data_header() + b"\xff\xfe" + "1=Ann;07.03.1985;0;;\r\n".encode("utf-16-le") + b"2",
+    "mark-only": data_header() + b"\xff\xfe",
 }
 
 LIST_COMPARE = {
