@@ -102,7 +102,9 @@ template <class Units> uint64_t CBasicLineReader<Units>::GetNextLine(Unit* buffe
         }
         while (m_nPos < m_nBytesRead) {
             const Unit* block = m_pBuffer.get();
-            if (length + Units::Together(block[m_nPos]) > room) {
+            // A character longer than the whole buffer is cut after all, so
+            // that every call moves on.
+            if (length > 0 && length + Units::Together(block[m_nPos]) > room) {
                 // Overlong: the unit (or character) that does not fit starts
                 // the next line.
                 ++m_nLine;

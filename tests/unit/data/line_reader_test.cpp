@@ -368,4 +368,35 @@ TEST(Utf8LineReader, AWellFormedCharacterIsNeverCutInTwo) {
     }
 }
 
+TEST(Utf8LineReader, ABufferSmallerThanOneCharacterStillMovesOn) {
+    // "\xf0\x9f\x8e\x82" takes four bytes; a buffer of 3 holds two.
+    std::vector<std::u16string> warnings;
+    CBasicLineReader<Utf8Units> reader(MemoryOpener({{u"f", "\xf0\x9f\x8e\x82z\n"}}),
+                                       [&](const std::u16string& text) { warnings.push_back(text); });
+    ASSERT_TRUE(reader.Open(u"f"));
+    char buffer[3];
+    std::vector<Delivery> lines;
+    for (int guard = 0; guard < 10; ++guard) {
+        const uint64_t line = reader.GetNextLine(buffer, sizeof buffer);
+        if (line == 0) break;
+        lines.push_back({line, std::string(buffer)});
+    }
+    const std::vector<Delivery> expected = {{1, "\xf0\x9f"}, {2, "\x8e\x82"}, {3, "z"}};
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(warnings.size(), 2u);
+}
+
+TEST(Utf16LineReader, ABufferOfOneUnitStillMovesOnThroughAPair) {
+    CMemoryFile file(Utf16Bytes(u"\U0001F382\n", false));
+    CBasicLineReader<Utf16Units> reader(WarningFn{});
+    ASSERT_TRUE(reader.Open(std::make_unique<CUtf16File>(file, false)));
+    char16_t buffer[2];
+    std::vector<std::u16string> lines;
+    for (int guard = 0; guard < 10; ++guard) {
+        if (reader.GetNextLine(buffer, 2) == 0) break;
+        lines.emplace_back(buffer);
+    }
+    EXPECT_EQ(lines, (std::vector<std::u16string>{u"\xD83C", u"\xDF82"}));
+}
+
 } // namespace
