@@ -206,7 +206,8 @@ void CheckRun(const std::vector<std::string>& args, const std::string& problem, 
     const std::optional<DataFileDecoding> forced =
         options.encoding ? ForcedDecoding(*options.encoding, CodePageFn()) : std::nullopt;
     if (options.encoding && !forced) {
-        FUZZ_CHECK(status == 2 && out.empty() && StartsWith(err, "fennora-cli: unknown encoding " + *options.encoding),
+        FUZZ_CHECK(status == 2 && out.empty() &&
+                       StartsWith(err, "fennora-cli: unknown encoding " + *options.encoding),
                    shown());
         return;
     }

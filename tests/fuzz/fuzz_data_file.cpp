@@ -362,7 +362,8 @@ void CheckDetectedEncoding(std::string_view file, const Setting& setting) {
         const std::string_view text = file.substr(MarkLength(detected, file));
         FUZZ_CHECK(SameRecords(items, ReadRecords(text, DecodeUtf8)), "UTF-8 read apart from its lines");
     } else if (detected == TextEncoding::Ansi) {
-        FUZZ_CHECK(SameRecords(items, ReadRecords(file, DecodeWindows1252)), "ANSI read apart from its lines");
+        FUZZ_CHECK(SameRecords(items, ReadRecords(file, DecodeWindows1252)),
+                   "ANSI read apart from its lines");
     }
     CheckRows(items, setting);
 }

@@ -40,8 +40,10 @@ TEST(SettingsWidths, NotifyDaysFromTheBox) {
         {u"14 days", 14}, // stops at the first other character
         {u"40000", -25536},
         {u"65539", 3},
-        {u"99999999999", -1}, // saturates at 2147483647 = 0x7FFFFFFF, low half 0xFFFF
-        {u"-99999999999", 0}, // saturates at -2147483648 = 0x80000000, low half 0
+        {u"99999999999", -1},  // saturates at 2147483647 = 0x7FFFFFFF, low half 0xFFFF
+        {u"-99999999999", 0},  // saturates at -2147483648 = 0x80000000, low half 0
+        {u"\uff11\uff14", 14}, // full-width digits, as a CJK keyboard types them
+        {u"\u0661\u0662", 12}, // Arabic-Indic digits
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text)));

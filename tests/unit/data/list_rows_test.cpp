@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
+
+#include "data/list_compare.h"
 
 namespace {
 
@@ -28,6 +32,35 @@ TEST(ListRows, EachRecordInFileOrderWithItsTextsOfThatDay) {
     EXPECT_EQ(rows[1].m_pItem, items[1].get());
     EXPECT_EQ(rows[1].m_texts.age, u"-");
     EXPECT_TRUE(MakeListRows(CItemArray{}, Date{2024, 3, 5}, false).empty());
+}
+
+TEST(ListRows, ABirthdayWithoutAYearSortsByAgeWithThePeopleWithoutADate) {
+    CItemArray items;
+    items.push_back(Person(u"Born 1985", 7, 3, 1985));
+    items.push_back(Person(u"Year unknown", 7, 3, 0));
+    items.push_back(Person(u"Born 2001", 1, 1, 2001));
+    items.push_back(Person(u"No date", 0, 0, 0));
+    const CListRows rows = MakeListRows(items, Date{2024, 3, 5}, false);
+    EXPECT_EQ(rows[1].m_texts.age, u"-");
+    EXPECT_EQ(rows[1].m_texts.birthday, u"7 March");
+    EXPECT_EQ(rows[1].m_texts.daysLeft, u"2");
+    for (const bool ascending : {true, false}) {
+        SCOPED_TRACE(ascending ? "ascending" : "descending");
+        const intptr_t param = SortParam(SortKindForColumn(ColumnAge), ascending);
+        std::vector<const CListRow*> order;
+        for (const CListRow& row : rows)
+            order.push_back(&row);
+        std::stable_sort(order.begin(), order.end(), [param](const CListRow* a, const CListRow* b) {
+            return CompareCellTexts(a->m_texts.age, b->m_texts.age, param) < 0;
+        });
+        std::vector<std::u16string> names;
+        for (const CListRow* row : order)
+            names.push_back(row->m_pItem->m_strName);
+        const std::vector<std::u16string> expected =
+            ascending ? std::vector<std::u16string>{u"Year unknown", u"No date", u"Born 2001", u"Born 1985"}
+                      : std::vector<std::u16string>{u"Born 1985", u"Born 2001", u"Year unknown", u"No date"};
+        EXPECT_EQ(names, expected);
+    }
 }
 
 TEST(ListRows, CellTextsAreCutToTheCallersBuffer) {
