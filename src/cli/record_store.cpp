@@ -68,7 +68,8 @@ void CRecordStore::Append(int32_t day, int32_t month, int32_t year, bool male, s
     const size_t size = StoredSize(m_scratch.size());
     if (m_blocks.empty() || m_blocks.back().bytes.size() - m_blocks.back().used < size) {
         // A record larger than a block gets a block of its own.
-        const size_t next = m_blocks.empty() ? kFirstBlockSize : std::min(2 * m_blocks.back().bytes.size(), kBlockSize);
+        const size_t next =
+            m_blocks.empty() ? kFirstBlockSize : std::min(2 * m_blocks.back().bytes.size(), kBlockSize);
         m_blocks.push_back(Block{CLargeArray<char>(std::max(size, next)), 0});
     }
     Block& block = m_blocks.back();
