@@ -127,7 +127,8 @@ class CFennoraDlg : public CDialog {
     uint8_t m_nSortColumn = 0;
     int32_t m_bSortAscending = 0;
     int16_t m_nNotifyDays = 0;
-    // The day of the list's Days Left and Age texts; taken before the first fill.
+    // The day of the list's Days Left and Age texts: every fill shows this
+    // day, taken by LoadItems and moved on by CheckDate.
     Date m_dateShown = LocalToday();
     CReloadSchedule m_reload;
     CAutostart m_autostart;

@@ -9,6 +9,9 @@
 #include "framework/wide_text.h"
 
 void CFennoraDlg::LoadItems() {
+    // The day the first fill shows; a midnight just after it is the day
+    // timer's to see.
+    m_dateShown = LocalToday();
     if (!LoadDataFileNextToProgram(*m_pItems))
         ::MessageBoxW(m_hWnd, AsWide(kLoadFailedMessage), m_strProgramName.c_str(), MB_ICONERROR | MB_OK);
     FillList();
@@ -34,7 +37,7 @@ void CFennoraDlg::FillList() {
     if (!m_pItems) return;
     // The list's items point into m_rows: they go before it is replaced.
     m_listCtrl.DeleteAllItems();
-    m_rows = MakeListRows(*m_pItems, LocalToday(), m_bShortDates != 0);
+    m_rows = MakeListRows(*m_pItems, m_dateShown, m_bShortDates != 0);
     FillListRows(m_listCtrl, m_rows);
 }
 

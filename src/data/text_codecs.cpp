@@ -16,15 +16,15 @@ char AsciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool NameIs(std::string_view name, std::string_view expected) {
+} // namespace
+
+bool EncodingNameIs(std::string_view name, std::string_view expected) {
     if (name.size() != expected.size()) return false;
     for (size_t i = 0; i < name.size(); ++i) {
         if (AsciiLower(name[i]) != expected[i]) return false;
     }
     return true;
 }
-
-} // namespace
 
 void DecodeWindows1252(std::string_view bytes, std::u16string& out) {
     out.resize(bytes.size());
@@ -103,9 +103,9 @@ void DecodeUtf16Units(std::u16string_view units, std::u16string& out) {
 }
 
 TextDecoder DecoderForName(std::string_view name) {
-    if (NameIs(name, "windows-1252") || NameIs(name, "cp1252")) return DecodeWindows1252;
-    if (NameIs(name, "utf-8") || NameIs(name, "utf8")) return DecodeUtf8;
-    if (NameIs(name, "iso-8859-1") || NameIs(name, "latin1")) return DecodeLatin1;
+    if (EncodingNameIs(name, "windows-1252") || EncodingNameIs(name, "cp1252")) return DecodeWindows1252;
+    if (EncodingNameIs(name, "utf-8") || EncodingNameIs(name, "utf8")) return DecodeUtf8;
+    if (EncodingNameIs(name, "iso-8859-1") || EncodingNameIs(name, "latin1")) return DecodeLatin1;
     return nullptr;
 }
 

@@ -46,6 +46,9 @@ using TextDecoder = void (*)(std::string_view bytes, std::u16string& out);
 // The decoder for an encoding name ("windows-1252", "cp1252", "utf-8",
 // "utf8", "iso-8859-1", "latin1"; any case), or nullptr for another name.
 TextDecoder DecoderForName(std::string_view name);
+// True when an encoding's name is expected (lower-case ASCII), ignoring the
+// case of ASCII letters.
+bool EncodingNameIs(std::string_view name, std::string_view expected);
 
 // Appends text as UTF-8; a lone surrogate is written as U+FFFD.
 void AppendUtf8(std::string& out, std::u16string_view text);
