@@ -13,7 +13,8 @@ bool KeepsAscii(const DecodeIntoFn& decode) {
 }
 
 std::optional<DataFileDecoding> ForcedDecoding(std::string_view name, const CodePageFn& codePage) {
-    if (EncodingNameIs(name, "utf-8") || EncodingNameIs(name, "utf8")) return DataFileDecoding{TextEncoding::Utf8, nullptr};
+    if (EncodingNameIs(name, "utf-8") || EncodingNameIs(name, "utf8"))
+        return DataFileDecoding{TextEncoding::Utf8, nullptr};
     if (EncodingNameIs(name, "utf-16le")) return DataFileDecoding{TextEncoding::Utf16Le, nullptr};
     if (EncodingNameIs(name, "utf-16be")) return DataFileDecoding{TextEncoding::Utf16Be, nullptr};
     if (const TextDecoder table = DecoderForName(name))
