@@ -91,7 +91,8 @@ class BadDataFiles(BadInputTestCase):
         self.assertEndsAndStores(program, {})
 
     def test_the_longest_name_a_line_holds_is_listed_and_gets_its_popup(self):
-        name = "".join(random.Random(7).choice("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz")
+        letters = random.Random(7)
+        name = "".join(letters.choice("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz")
                        for _ in range(LONGEST_FITTING_NAME))
         person = Person(name, born_in(self.today, 0, 1990), False)
         self.assertEqual(LONGEST_LINE, len(person.line(1)))

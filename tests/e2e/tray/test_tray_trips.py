@@ -1,10 +1,10 @@
 """Life in the notification area: a start with "/minimized" shows only the
 icon until it is pressed, and a hundred trips into the tray and back leave
-the program's windows and memory as they were."""
+the program's windows, graphics objects and memory as they were."""
 
 from fennora_e2e.image import Pixels
-from fennora_e2e.processes import private_memory_kib, wine_processes
 from fennora_e2e.program import CAPTION
+from fennora_e2e.resources import Resources
 from fennora_e2e.testcase import main
 from fennora_e2e.tray import TrayTestCase
 from fennora_e2e.waiting import wait_until
@@ -14,16 +14,14 @@ TRIPS = 100
 # caches and heaps settle in steps of pages; a leak of even a few hundred
 # bytes a trip would pass it.
 MEMORY_SLACK_KIB = 256
+# Graphics objects the program may still take on after the first ten trips:
+# wine's cache of window drawing contexts grows by one now and then, for
+# good. A trip that kept a single object (the shrinking frame's brush, the
+# tray icon's image) would pass it.
+GDI_SLACK = 8
 
 
 class TrayTrips(TrayTestCase):
-
-    def trip(self, program):
-        self.tray.click_icon()
-        wait_until(lambda: not program.info()["visible"], 10, "the window to go to the tray")
-        self.tray.click_icon()
-        wait_until(lambda: program.info()["visible"], 10, "the window to come back")
-        program.responsive()
 
     def test_started_minimized_only_the_icon_until_it_is_pressed(self):
         program = self.start(args="/minimized", visible=False)
@@ -50,23 +48,25 @@ class TrayTrips(TrayTestCase):
         self.assertEqual(work[2:], shown["rect"][2:], "at the bottom right of the work area")
         wait_until(lambda: self.driver.call("foreground") == program.hwnd, 10, "the window in front")
 
-    def test_hundred_trips_leave_windows_and_memory_flat(self):
+    def test_hundred_trips_leave_windows_graphics_objects_and_memory_flat(self):
         program = self.start()
-        linux = wine_processes(self.session, "Fennora.exe")
-        self.assertEqual(1, len(linux), "one Fennora process in the prefix")
-        self.trip(program)  # the first trip creates the hidden parent
+        resources = Resources(program)
+        self.tray.trip(program)  # the first trip creates the hidden parent
         windows = len(program.windows())
         for _ in range(9):
-            self.trip(program)
-        memory = private_memory_kib(linux[0])
+            self.tray.trip(program)
+        start = resources.sample()
         figures = []
         for trip in range(10, TRIPS):
-            self.trip(program)
+            self.tray.trip(program)
             self.assertEqual(windows, len(program.windows()), "windows after trip %d" % (trip + 1))
             if (trip + 1) % 10 == 0:
-                figures.append(private_memory_kib(linux[0]))
-        print("private memory after trips 10..%d, KiB: %d %s" % (TRIPS, memory, figures))
-        self.assertLess(figures[-1] - memory, MEMORY_SLACK_KIB, figures)
+                figures.append(resources.sample())
+        print("after trips 10..%d: graphics objects %d %s, private memory KiB %d %s" % (
+            TRIPS, start["gdi"], [f["gdi"] for f in figures], start["private_kib"],
+            [f["private_kib"] for f in figures]))
+        self.assertLessEqual(figures[-1]["gdi"] - start["gdi"], GDI_SLACK, figures)
+        self.assertLess(figures[-1]["private_kib"] - start["private_kib"], MEMORY_SLACK_KIB, figures)
 
 
 if __name__ == "__main__":
