@@ -7,7 +7,7 @@ program's own five values."""
 import struct
 
 from fennora_e2e.cli import cli_rows
-from fennora_e2e.program import ID_APP_EXIT, MAKER_KEY, dword, rect_bytes
+from fennora_e2e.program import ID_APP_EXIT, ID_TRAY_RESTORE, MAKER_KEY, dword, rect_bytes
 from fennora_e2e.testcase import main
 from fennora_e2e.waiting import wait_until
 
@@ -75,6 +75,37 @@ class BadSettings(BadInputTestCase):
                 self.assertShows(program, short=False, lead_time=lead_time)
                 wait_until(lambda: len(popups(program)) == due, 30, "%d popup(s)" % due)
                 self.assertEndsAndStores(program, before, written)
+
+    def test_rectangles_out_of_range_do_no_harm_and_restore_brings_the_window_back(self):
+        installation = self.install()
+        low, high = -2 ** 31, 2 ** 31 - 1
+        # (case, stored rectangle); wine keeps windows within +-32767 and
+        # sizes within what the screen allows.
+        cases = [
+            ("wider and higher than the screen", (0, 0, high, high)),
+            ("the whole int range", (low, low, high, high)),
+            ("edges the wrong way round", (740, 540, 100, 80)),
+            ("far off the top left", (low, low, low + 640, low + 460)),
+            ("far off the bottom right", (high - 10, high - 10, high, high)),
+        ]
+        sizes = {}
+        for case, rect in cases:
+            with self.subTest(case):
+                before = self.store({"WindowPosition": ("REG_BINARY", rect_bytes(*rect))})
+                program = self.start(installation)
+                left, top, right, bottom = program.info()["rect"]
+                sizes[case] = (right - left, bottom - top)
+                self.assertTrue(program.responsive())
+                self.assertEqual(before, self.settings.read(), "the settings while the program runs")
+                program.post_command(ID_TRAY_RESTORE)
+                wait_until(lambda: program.info()["rect"][2:] == self.driver.call("work_area")[2:], 10,
+                           "the window back at the bottom right")
+                self.assertEndsAndStores(program, before)
+        screen = self.driver.call("screen")
+        print("sizes the rectangles gave: %r" % sizes)
+        # A span past the int range is as wide as can be, not a negative size.
+        self.assertEqual(sizes["wider and higher than the screen"], sizes["the whole int range"])
+        self.assertGreaterEqual(sizes["the whole int range"][0], screen[0])
 
     def test_a_missing_key_gives_the_defaults_and_is_made_at_the_end(self):
         program = self.start()
