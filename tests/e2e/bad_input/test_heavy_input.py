@@ -37,10 +37,13 @@ class HeavyInput(BadInputTestCase):
         seconds and its Linux process id."""
         begun = time.monotonic()
         program = self.start(installation, visible=False)
-        program.wait_visible(START_TIMEOUT)
+        wait_until(lambda: program.info()["visible"], START_TIMEOUT, "the window to show")
+        # A thousand popups keep the window's thread busy for longer than
+        # one sent message waits: asked again until it answers.
+        wait_until(program.responsive, START_TIMEOUT, "the program to answer")
         seconds = time.monotonic() - begun
         (linux_pid,) = wine_processes(self.session, "Fennora.exe")
-        print("%s: up in %.1f s" % (what, seconds))
+        print("%s: up and answering after %.1f s" % (what, seconds))
         return program, linux_pid
 
     def end_from_tray(self, program, before):
