@@ -107,6 +107,19 @@ class BadSettings(BadInputTestCase):
         self.assertEqual(sizes["wider and higher than the screen"], sizes["the whole int range"])
         self.assertGreaterEqual(sizes["the whole int range"][0], screen[0])
 
+    def test_a_program_that_is_killed_stores_nothing(self):
+        installation = self.install()
+        stored = {name: ("REG_DWORD", dword(value)) for name, value in MISLEADING.items()}
+        stored["WindowPosition"] = ("REG_BINARY", rect_bytes(*CLEAR_OF_POPUPS))
+        before = self.store(stored)
+        program = self.start(installation)
+        program.click_header(2)  # a change that an orderly end would store
+        self.assertRows(cli_rows(self.session, installation.data_file, self.today, self.codepage,
+                                 sort=2, descending=True, short=True), program, "by Days Left")
+        program.kill()
+        wait_until(lambda: not program.running(), 15, "the program to end")
+        self.assertEqual(before, self.settings.read(), "the values of the last orderly end")
+
     def test_a_missing_key_gives_the_defaults_and_is_made_at_the_end(self):
         program = self.start()
         self.assertShows(program, short=False, lead_time="3")
