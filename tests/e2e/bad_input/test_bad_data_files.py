@@ -40,7 +40,8 @@ class BadDataFiles(BadInputTestCase):
         def shown():
             for box in program.message_boxes():
                 if box["visible"] and box["hwnd"] not in texts:
-                    texts[box["hwnd"]] = [c["text"] for c in box["controls"] if c["class"] == "Static" and c["text"]]
+                    texts[box["hwnd"]] = [c["text"] for c in box["controls"]
+                                          if c["class"] == "Static" and c["text"]]
                     self.dismiss(program, box)
             return program.info()["visible"] and not program.message_boxes()
         wait_until(shown, 60, "the window after its messages")
