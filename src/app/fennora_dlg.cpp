@@ -5,6 +5,7 @@
 
 #include "app/resource.h"
 #include "app/settings_store_win32.h"
+#include "app/settings_values.h"
 #include "app/window_layout.h"
 #include "data/list_columns.h"
 #include "framework/resources.h"
@@ -96,7 +97,8 @@ void CFennoraDlg::RestoreWindowPosition() {
     RECT work{};
     if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) return;
     // Applied as stored, even off screen: "Restore Original Size && Position" brings it back.
-    MoveWindow(saved->left, saved->top, saved->right - saved->left, saved->bottom - saved->top, TRUE);
+    MoveWindow(saved->left, saved->top, settings::StoredSpan(saved->left, saved->right),
+               settings::StoredSpan(saved->top, saved->bottom), TRUE);
 }
 
 BOOL CFennoraDlg::DestroyWindow() {

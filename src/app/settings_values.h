@@ -62,4 +62,15 @@ inline std::optional<Rect> DecodeWindowPosition(const uint8_t* data, size_t size
     return Rect{fields[0], fields[1], fields[2], fields[3]};
 }
 
+// The distance from one stored edge to the other, as the window's width or
+// height. A hand-edited rectangle can span more than the int range (from
+// INT32_MIN to INT32_MAX): its span is cut to the range instead of wrapping
+// round to a negative size.
+inline constexpr int32_t StoredSpan(int32_t from, int32_t to) {
+    const int64_t span = int64_t{to} - int64_t{from};
+    if (span > INT32_MAX) return INT32_MAX;
+    if (span < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(span);
+}
+
 } // namespace settings

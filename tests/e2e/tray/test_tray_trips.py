@@ -1,10 +1,11 @@
 """Life in the notification area: a start with "/minimized" shows only the
-icon until it is pressed, and a hundred trips into the tray and back leave
-the program's windows and memory as they were."""
+icon until it is pressed, and trips into the tray and back leave the
+program's windows, graphics objects and memory as they were."""
 
 from fennora_e2e.image import Pixels
 from fennora_e2e.processes import private_memory_kib, wine_processes
 from fennora_e2e.program import CAPTION
+from fennora_e2e.resources import Resources
 from fennora_e2e.testcase import main
 from fennora_e2e.tray import TrayTestCase
 from fennora_e2e.waiting import wait_until
@@ -14,16 +15,15 @@ TRIPS = 100
 # caches and heaps settle in steps of pages; a leak of even a few hundred
 # bytes a trip would pass it.
 MEMORY_SLACK_KIB = 256
+GDI_TRIPS = 50
+# Graphics objects the program may still take on after the first ten trips:
+# wine's cache of window drawing contexts grows by one now and then, for
+# good. A trip that kept a single object (the shrinking frame's brush, the
+# tray icon's image) would pass it.
+GDI_SLACK = 8
 
 
 class TrayTrips(TrayTestCase):
-
-    def trip(self, program):
-        self.tray.click_icon()
-        wait_until(lambda: not program.info()["visible"], 10, "the window to go to the tray")
-        self.tray.click_icon()
-        wait_until(lambda: program.info()["visible"], 10, "the window to come back")
-        program.responsive()
 
     def test_started_minimized_only_the_icon_until_it_is_pressed(self):
         program = self.start(args="/minimized", visible=False)
@@ -54,19 +54,37 @@ class TrayTrips(TrayTestCase):
         program = self.start()
         linux = wine_processes(self.session, "Fennora.exe")
         self.assertEqual(1, len(linux), "one Fennora process in the prefix")
-        self.trip(program)  # the first trip creates the hidden parent
+        self.tray.trip(program)  # the first trip creates the hidden parent
         windows = len(program.windows())
         for _ in range(9):
-            self.trip(program)
+            self.tray.trip(program)
         memory = private_memory_kib(linux[0])
         figures = []
         for trip in range(10, TRIPS):
-            self.trip(program)
+            self.tray.trip(program)
             self.assertEqual(windows, len(program.windows()), "windows after trip %d" % (trip + 1))
             if (trip + 1) % 10 == 0:
                 figures.append(private_memory_kib(linux[0]))
         print("private memory after trips 10..%d, KiB: %d %s" % (TRIPS, memory, figures))
         self.assertLess(figures[-1] - memory, MEMORY_SLACK_KIB, figures)
+
+
+class TrayTripObjects(TrayTestCase):
+    """In a session of its own: the driver's reads of a program's table of
+    graphics objects move its private memory, which TrayTrips watches."""
+
+    def test_fifty_trips_leave_graphics_objects_flat(self):
+        program = self.start()
+        resources = Resources(program)
+        for _ in range(10):
+            self.tray.trip(program)
+        objects = [resources.graphics_objects()]
+        for trip in range(10, GDI_TRIPS):
+            self.tray.trip(program)
+            if (trip + 1) % 10 == 0:
+                objects.append(resources.graphics_objects())
+        print("graphics objects after trips 10..%d: %s" % (GDI_TRIPS, objects))
+        self.assertLessEqual(objects[-1] - objects[0], GDI_SLACK, objects)
 
 
 if __name__ == "__main__":

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr size_t kTextChars = 1024;
+// Room for the longest name a line of the data file can hold (2047 characters).
+constexpr size_t kTextChars = 4096;
 
 // One block in the target: the record first, then the text buffer it points to.
 template <class Record> struct RemoteRecord {

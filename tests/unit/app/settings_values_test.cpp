@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -87,6 +88,31 @@ TEST(WindowPositionValue, OnlyExactlySixteenBytesCount) {
     }
     EXPECT_TRUE(DecodeWindowPosition(data.data(), 16).has_value());
     EXPECT_FALSE(DecodeWindowPosition(nullptr, 16).has_value());
+}
+
+TEST(WindowPositionValue, SpansAreCutToTheIntRange) {
+    struct Case {
+        const char* name;
+        int32_t from, to, span;
+    } cases[] = {
+        {"an ordinary width", 100, 740, 640},
+        {"an empty one", 5, 5, 0},
+        {"edges the wrong way round", 740, 100, -640},
+        {"across a monitor left of the primary one", -1920, -1400, 520},
+        {"exactly the int range", 0, INT32_MAX, INT32_MAX},
+        {"from the lowest to the highest edge", INT32_MIN, INT32_MAX, INT32_MAX},
+        {"from the highest to the lowest edge", INT32_MAX, INT32_MIN, INT32_MIN},
+        {"just past the range", -1, INT32_MAX, INT32_MAX},
+        {"the lowest span that fits", 0, INT32_MIN, INT32_MIN},
+        {"just below it", 1, INT32_MIN, INT32_MIN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.span, StoredSpan(c.from, c.to));
+        // The same as the difference worked out without a width limit, cut.
+        const int64_t exact = int64_t{c.to} - c.from;
+        EXPECT_EQ(std::clamp<int64_t>(exact, INT32_MIN, INT32_MAX), StoredSpan(c.from, c.to));
+    }
 }
 
 } // namespace

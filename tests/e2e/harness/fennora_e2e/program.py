@@ -153,11 +153,20 @@ class Installation:
         os.remove(self.session.unix_path(self.data_file))
         self._snapshot = self.snapshot()
 
+    def data_as_folder(self):
+        """Puts an empty folder where the data file belongs."""
+        os.mkdir(self.session.unix_path(self.data_file))
+        self._snapshot = self.snapshot()
+
     def snapshot(self):
-        """{file name: (bytes, modification time)} of the folder."""
+        """{file name: (bytes, modification time)} of the folder; a folder
+        in it as the names it holds."""
         out = {}
         for name in sorted(os.listdir(self.unix_folder)):
             path = os.path.join(self.unix_folder, name)
+            if os.path.isdir(path):
+                out[name] = (tuple(sorted(os.listdir(path))), os.stat(path).st_mtime_ns)
+                continue
             with open(path, "rb") as f:
                 out[name] = (f.read(), os.stat(path).st_mtime_ns)
         return out

@@ -110,6 +110,14 @@ class Tray:
         self.session.xdotool("mousemove", x, menu["rect"][1] + (top + bottom) // 2, "click", 1)
         wait_until(lambda: self.menu(pid) is None, 15, "the tray menu to close")
 
+    def trip(self, program):
+        """Into the tray and back, with two presses on the icon."""
+        self.click_icon()
+        wait_until(lambda: not program.info()["visible"], 10, "the window to go to the tray")
+        self.click_icon()
+        wait_until(lambda: program.info()["visible"], 10, "the window to come back")
+        program.responsive()
+
     def taskbar_created(self):
         """What the shell broadcasts when it has re-created the taskbar."""
         message = self.driver.call("register_message", "TaskbarCreated")
