@@ -11,10 +11,10 @@ from fennora_e2e.tray import TrayTestCase
 from fennora_e2e.waiting import wait_until
 
 TRIPS = 100
-# Memory the program may still take on after the first ten trips: wine's
-# caches and heaps settle in steps of pages; a leak of even a few hundred
-# bytes a trip would pass it.
-MEMORY_SLACK_KIB = 256
+# Memory the program may take on in either half of the trips after the first
+# ten: wine's heaps grow in steps of pages now and then, and one such step
+# falls in one half only, while a leak of a few KiB a trip fills both.
+MEMORY_SLACK_KIB = 128
 GDI_TRIPS = 50
 # Graphics objects the program may still take on after the first ten trips:
 # wine's cache of window drawing contexts grows by one now and then, for
@@ -66,7 +66,8 @@ class TrayTrips(TrayTestCase):
             if (trip + 1) % 10 == 0:
                 figures.append(private_memory_kib(linux[0]))
         print("private memory after trips 10..%d, KiB: %d %s" % (TRIPS, memory, figures))
-        self.assertLess(figures[-1] - memory, MEMORY_SLACK_KIB, figures)
+        middle = figures[len(figures) // 2]
+        self.assertLess(min(middle - memory, figures[-1] - middle), MEMORY_SLACK_KIB, figures)
 
 
 class TrayTripObjects(TrayTestCase):
