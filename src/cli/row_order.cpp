@@ -106,14 +106,14 @@ void CRowOrder::OrderByNumber(const Date& today, bool shortDates, int column, bo
     const size_t n = m_records.size();
     CLargeArray<uint32_t> keys(n);
     uint32_t maxKey = 0;
-    std::string text;
+    char text[kCellTextMax];
     CItem item;
     for (size_t i = 0; i < n; ++i) {
         m_records[i]->DateTo(item);
-        text.clear();
-        AppendCellText(text, item, today, shortDates, column);
+        const char* const end = WriteCellText(text, item, today, shortDates, column);
         uint64_t value = 0;
-        if (!DigitNumberValue(text, value) || value > UINT32_MAX) {
+        if (!DigitNumberValue(std::string_view(text, static_cast<size_t>(end - text)), value) ||
+            value > UINT32_MAX) {
             OrderByCellTexts(today, shortDates, column, ascending);
             return;
         }

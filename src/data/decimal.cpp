@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/decimal_digits.h"
+#include "data/text_room.h"
 
 namespace {
 
@@ -34,36 +35,38 @@ int32_t ParseDecimal(std::u16string_view text) {
 
 namespace {
 
-template <class String> void AppendDecimalTo(String& out, int64_t value, int minDigits) {
-    using Char = typename String::value_type;
+template <class Char> Char* WriteDecimalTo(Char* out, int64_t value, int minDigits) {
     // The magnitude as unsigned, so that INT64_MIN needs no special case.
     uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    Char digits[32];
+    Char digits[19];
     Char* const end = digits + sizeof digits / sizeof *digits;
     Char* first = end;
     do {
         *--first = static_cast<Char>('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
-    const size_t zeros = minDigits > end - first ? static_cast<size_t>(minDigits - (end - first)) : 0;
-    if (zeros + 1 > static_cast<size_t>(first - digits)) {
-        // More leading zeros than the room before the digits.
-        if (value < 0) out += Char('-');
-        out.append(zeros, Char('0'));
-    } else {
-        first -= zeros;
-        std::fill(first, first + zeros, Char('0'));
-        if (value < 0) *--first = Char('-');
-    }
-    out.append(first, static_cast<size_t>(end - first));
+    if (value < 0) *out++ = Char('-');
+    for (auto count = end - first; count < minDigits; ++count)
+        *out++ = Char('0');
+    return std::copy(first, end, out);
 }
 
 } // namespace
 
+char* WriteDecimal(char* out, int64_t value, int minDigits) {
+    return WriteDecimalTo(out, value, minDigits);
+}
+
+char16_t* WriteDecimal(char16_t* out, int64_t value, int minDigits) {
+    return WriteDecimalTo(out, value, minDigits);
+}
+
 void AppendDecimal(std::u16string& out, int64_t value, int minDigits) {
-    AppendDecimalTo(out, value, minDigits);
+    AppendWritten(out, DecimalTextMax(minDigits),
+                  [&](char16_t* at) { return WriteDecimal(at, value, minDigits); });
 }
 
 void AppendDecimal(std::string& out, int64_t value, int minDigits) {
-    AppendDecimalTo(out, value, minDigits);
+    AppendWritten(out, DecimalTextMax(minDigits),
+                  [&](char* at) { return WriteDecimal(at, value, minDigits); });
 }

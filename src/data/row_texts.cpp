@@ -1,24 +1,36 @@
 #include "data/row_texts.h"
 
+#include "data/text_room.h"
+
 namespace {
+
+template <class Char>
+Char* WriteCellTo(Char* out, const CItem& item, const Date& today, bool shortDates, int column) {
+    if (column != ColumnBirthday && column != ColumnDaysLeft && column != ColumnAge) return out;
+    if (!HasDate(item) || (column == ColumnAge && !HasBirthYear(item))) {
+        *out++ = Char('-');
+        return out;
+    }
+    if (column == ColumnBirthday) return WriteDate(out, item.m_nDay, item.m_nMonth, item.m_nYear, shortDates);
+    if (column == ColumnDaysLeft) return WriteDecimal(out, DaysLeft(today, item.m_nDay, item.m_nMonth));
+    return WriteDecimal(out, Age(today, item.m_nDay, item.m_nMonth, item.m_nYear));
+}
 
 template <class String>
 void AppendCellTo(String& out, const CItem& item, const Date& today, bool shortDates, int column) {
-    using Char = typename String::value_type;
-    if (column != ColumnBirthday && column != ColumnDaysLeft && column != ColumnAge) return;
-    if (!HasDate(item) || (column == ColumnAge && !HasBirthYear(item))) {
-        out += Char('-');
-        return;
-    }
-    if (column == ColumnBirthday)
-        AppendDate(out, item.m_nDay, item.m_nMonth, item.m_nYear, shortDates);
-    else if (column == ColumnDaysLeft)
-        AppendDaysLeft(out, today, item.m_nDay, item.m_nMonth);
-    else
-        AppendAge(out, today, item.m_nDay, item.m_nMonth, item.m_nYear);
+    AppendWritten(out, kCellTextMax,
+                  [&](auto* at) { return WriteCellText(at, item, today, shortDates, column); });
 }
 
 } // namespace
+
+char* WriteCellText(char* out, const CItem& item, const Date& today, bool shortDates, int column) {
+    return WriteCellTo(out, item, today, shortDates, column);
+}
+
+char16_t* WriteCellText(char16_t* out, const CItem& item, const Date& today, bool shortDates, int column) {
+    return WriteCellTo(out, item, today, shortDates, column);
+}
 
 void AppendCellText(std::u16string& out, const CItem& item, const Date& today, bool shortDates, int column) {
     AppendCellTo(out, item, today, shortDates, column);

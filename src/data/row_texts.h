@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "data/calendar.h"
@@ -34,3 +35,12 @@ void MakeRowTexts(const CItem& item, const Date& today, bool shortDates, RowText
 // UTF-16 or, for the console, in ASCII; nothing for another column.
 void AppendCellText(std::u16string& out, const CItem& item, const Date& today, bool shortDates, int column);
 void AppendCellText(std::string& out, const CItem& item, const Date& today, bool shortDates, int column);
+
+// The longest text of those three columns: a date's.
+constexpr size_t kCellTextMax = kDateTextMax;
+static_assert(DecimalTextMax(1) <= kCellTextMax);
+
+// The same text written at out, which has room for kCellTextMax characters;
+// returns the end of the text.
+char* WriteCellText(char* out, const CItem& item, const Date& today, bool shortDates, int column);
+char16_t* WriteCellText(char16_t* out, const CItem& item, const Date& today, bool shortDates, int column);
