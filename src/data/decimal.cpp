@@ -1,6 +1,7 @@
 #include "data/decimal.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "data/decimal_digits.h"
 #include "data/text_room.h"
@@ -11,29 +12,26 @@ bool IsSpace(char16_t c) {
     return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
 
-} // namespace
-
-int32_t ParseDecimal(std::u16string_view text) {
+template <class Char> int32_t ParseDecimalOf(std::basic_string_view<Char> text) {
+    using Unit = std::make_unsigned_t<Char>;
     size_t i = 0;
-    while (i < text.size() && IsSpace(text[i]))
+    while (i < text.size() && IsSpace(static_cast<Unit>(text[i])))
         ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
+    if (i < text.size() && (text[i] == Char('+') || text[i] == Char('-'))) {
+        negative = text[i] == Char('-');
         ++i;
     }
     // Accumulate the magnitude; once past the 32-bit range it only has to
     // stay there, so it stops growing instead of overflowing.
     constexpr int64_t kPastRange = int64_t{INT32_MAX} + 2;
     int64_t magnitude = 0;
-    for (int digit; i < text.size() && (digit = DecimalDigitValue(text[i])) >= 0; ++i) {
+    for (int digit; i < text.size() && (digit = DecimalDigitValue(static_cast<Unit>(text[i]))) >= 0; ++i) {
         if (magnitude < kPastRange) magnitude = magnitude * 10 + digit;
     }
     if (negative) return magnitude > -int64_t{INT32_MIN} ? INT32_MIN : static_cast<int32_t>(-magnitude);
     return magnitude > INT32_MAX ? INT32_MAX : static_cast<int32_t>(magnitude);
 }
-
-namespace {
 
 template <class Char> Char* WriteDecimalTo(Char* out, int64_t value, int minDigits) {
     // The magnitude as unsigned, so that INT64_MIN needs no special case.
@@ -52,6 +50,14 @@ template <class Char> Char* WriteDecimalTo(Char* out, int64_t value, int minDigi
 }
 
 } // namespace
+
+int32_t ParseDecimal(std::u16string_view text) {
+    return ParseDecimalOf(text);
+}
+
+int32_t ParseDecimal(std::string_view bytes) {
+    return ParseDecimalOf(bytes);
+}
 
 char* WriteDecimal(char* out, int64_t value, int minDigits) {
     return WriteDecimalTo(out, value, minDigits);

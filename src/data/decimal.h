@@ -9,6 +9,9 @@
 // character, 0 without digits, saturated at the 32-bit limits. The digits of
 // every script count (see DecimalDigitValue), full-width ones among them.
 int32_t ParseDecimal(std::u16string_view text);
+// The same for bytes read as the Latin-1 characters of their values: ASCII
+// text reads as it does in every encoding.
+int32_t ParseDecimal(std::string_view bytes);
 
 // Appends value in decimal, with a minus sign when negative and at least
 // minDigits digits (leading zeros), like printf's "%.Nd"; in UTF-16, or in

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ TEST(Decimal, ParsesLikeWcstol) {
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf16ToUtf8(c.text));
         EXPECT_EQ(ParseDecimal(c.text), c.expected);
+        // Bytes read as Latin-1 characters: the same for every text of them.
+        const std::u16string_view text(c.text);
+        if (std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < 0x100; })) {
+            EXPECT_EQ(ParseDecimal(std::string(text.begin(), text.end())), c.expected);
+        }
     }
 }
 
@@ -76,6 +82,11 @@ TEST(Decimal, DigitsOfEveryScript) {
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf16ToUtf8(c.text));
         EXPECT_EQ(ParseDecimal(c.text), c.expected);
+        // Bytes read as Latin-1 characters: the same for every text of them.
+        const std::u16string_view text(c.text);
+        if (std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < 0x100; })) {
+            EXPECT_EQ(ParseDecimal(std::string(text.begin(), text.end())), c.expected);
+        }
     }
 }
 
