@@ -7,13 +7,12 @@ namespace {
 template <class Char>
 Char* WriteCellTo(Char* out, const CItem& item, const Date& today, bool shortDates, int column) {
     if (column != ColumnBirthday && column != ColumnDaysLeft && column != ColumnAge) return out;
-    if (!HasDate(item) || (column == ColumnAge && !HasBirthYear(item))) {
-        *out++ = Char('-');
-        return out;
-    }
-    if (column == ColumnBirthday) return WriteDate(out, item.m_nDay, item.m_nMonth, item.m_nYear, shortDates);
-    if (column == ColumnDaysLeft) return WriteDecimal(out, DaysLeft(today, item.m_nDay, item.m_nMonth));
-    return WriteDecimal(out, Age(today, item.m_nDay, item.m_nMonth, item.m_nYear));
+    int64_t number = 0;
+    if (column == ColumnBirthday && HasDate(item))
+        return WriteDate(out, item.m_nDay, item.m_nMonth, item.m_nYear, shortDates);
+    if (column != ColumnBirthday && CellNumber(item, today, column, number)) return WriteDecimal(out, number);
+    *out++ = Char('-');
+    return out;
 }
 
 template <class String>
@@ -23,6 +22,19 @@ void AppendCellTo(String& out, const CItem& item, const Date& today, bool shortD
 }
 
 } // namespace
+
+bool CellNumber(const CItem& item, const Date& today, int column, int64_t& number) {
+    if (!HasDate(item)) return false;
+    if (column == ColumnDaysLeft) {
+        number = DaysLeft(today, item.m_nDay, item.m_nMonth);
+        return true;
+    }
+    if (column == ColumnAge && HasBirthYear(item)) {
+        number = Age(today, item.m_nDay, item.m_nMonth, item.m_nYear);
+        return true;
+    }
+    return false;
+}
 
 char* WriteCellText(char* out, const CItem& item, const Date& today, bool shortDates, int column) {
     return WriteCellTo(out, item, today, shortDates, column);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/text_codecs.h"
+
 namespace {
 
 CItem Person(const char16_t* name, int day, int month, int year) {
@@ -71,6 +73,14 @@ TEST(RowTexts, ConsoleCellsAreTheSameTexts) {
                 std::string appended = "x";
                 AppendCellText(appended, item, today, shortDates, column);
                 EXPECT_EQ(std::u16string(appended.begin() + 1, appended.end()), expected);
+                // The number of a numeric cell is the one it shows.
+                int64_t number = 0;
+                if (CellNumber(item, today, column, number)) {
+                    EXPECT_TRUE(column == ColumnDaysLeft || column == ColumnAge);
+                    EXPECT_EQ(Utf16ToUtf8(expected), std::to_string(number));
+                } else {
+                    EXPECT_TRUE(expected == u"-" || column == ColumnBirthday || expected.empty());
+                }
             }
         }
     }
