@@ -1,5 +1,6 @@
 #include "data/calendar.h"
 
+#include <array>
 #include <ctime>
 
 #include "data/decimal.h"
@@ -8,6 +9,16 @@
 namespace {
 
 constexpr int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// The days of a common year before the first of each month, and after all
+// twelve.
+constexpr std::array<int, 13> DaysBeforeMonths() {
+    std::array<int, 13> days{};
+    for (size_t m = 0; m < 12; ++m)
+        days[m + 1] = days[m] + kMonthLengths[m];
+    return days;
+}
+constexpr std::array<int, 13> kDaysBeforeMonth = DaysBeforeMonths();
 
 constexpr const char* kMonthNames[12] = {"January",   "February", "March",    "April",
                                          "May",       "June",     "July",     "August",
@@ -48,10 +59,10 @@ int CompareWithToday(const Date& today, int month, int day) {
 }
 
 int64_t GetDayOfYear(int day, int month, int64_t year) {
-    int64_t ordinal = day;
     // A month past December counts all twelve months before it.
-    for (int m = 1; m < month && m <= 12; ++m)
-        ordinal += kMonthLengths[m - 1];
+    int64_t ordinal = int64_t{day} + kDaysBeforeMonth[month < 1    ? 0
+                                                      : month > 13 ? 12
+                                                                   : static_cast<size_t>(month - 1)];
     if (month >= 3 && IsLeapYear(year)) ++ordinal;
     return ordinal;
 }

@@ -36,17 +36,17 @@ template <class Char> int32_t ParseDecimalOf(std::basic_string_view<Char> text) 
 template <class Char> Char* WriteDecimalTo(Char* out, int64_t value, int minDigits) {
     // The magnitude as unsigned, so that INT64_MIN needs no special case.
     uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    Char digits[19];
-    Char* const end = digits + sizeof digits / sizeof *digits;
-    Char* first = end;
-    do {
-        *--first = static_cast<Char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
+    int digits = 1;
+    for (uint64_t rest = magnitude / 10; rest != 0; rest /= 10)
+        ++digits;
     if (value < 0) *out++ = Char('-');
-    for (auto count = end - first; count < minDigits; ++count)
+    for (int zeros = minDigits - digits; zeros > 0; --zeros)
         *out++ = Char('0');
-    return std::copy(first, end, out);
+    // The digits from the last.
+    Char* const end = out + digits;
+    for (Char* at = end; at != out; magnitude /= 10)
+        *--at = static_cast<Char>('0' + magnitude % 10);
+    return end;
 }
 
 } // namespace
