@@ -19,7 +19,11 @@ class CRowOrder {
     size_t Index(size_t k) const { return m_order[k]; }
     // Asks for the record of place k ahead of its use.
     void Prefetch(size_t k) const {
-        if (k < m_records.size()) __builtin_prefetch(m_records[k]);
+        if (k >= m_records.size()) return;
+        // A record with its name often reaches into the next cache line.
+        const char* const record = reinterpret_cast<const char*>(m_records[k]);
+        __builtin_prefetch(record);
+        __builtin_prefetch(record + 40);
     }
 
   private:
