@@ -21,9 +21,11 @@ class CRowOrder {
     void Prefetch(size_t k) const {
         if (k >= m_records.size()) return;
         // A record with its name often reaches into the next cache line.
-        const char* const record = reinterpret_cast<const char*>(m_records[k]);
-        __builtin_prefetch(record);
-        __builtin_prefetch(record + 40);
+        // Only addresses are handed on: the one past the start may lie past
+        // the record, which a prefetch never reads nor faults on.
+        const auto record = reinterpret_cast<uintptr_t>(m_records[k]);
+        __builtin_prefetch(reinterpret_cast<const void*>(record));
+        __builtin_prefetch(reinterpret_cast<const void*>(record + 40));
     }
 
   private:
