@@ -1,6 +1,7 @@
 #include "cli/cli_run.h"
 
 #include "cli/cli_options.h"
+#include "cli/output_buffer.h"
 #include "cli/record_store.h"
 #include "cli/row_order.h"
 #include "data/row_texts.h"
@@ -11,31 +12,9 @@
 
 namespace {
 
-// Collects output and hands it on in large pieces.
-class COutputBuffer {
-  public:
-    explicit COutputBuffer(const WriteFn& write) : m_write(write) {
-        m_text.reserve(kFlushSize + kFlushSize / 8);
-    }
-    COutputBuffer(const COutputBuffer&) = delete;
-    COutputBuffer& operator=(const COutputBuffer&) = delete;
-    ~COutputBuffer() { Flush(); }
-
-    std::string& Text() { return m_text; }
-    void Line() {
-        m_text += '\n';
-        if (m_text.size() >= kFlushSize) Flush();
-    }
-    void Flush() {
-        if (!m_text.empty()) m_write(m_text);
-        m_text.clear();
-    }
-
-  private:
-    static constexpr size_t kFlushSize = size_t{1} << 20;
-    const WriteFn& m_write;
-    std::string m_text;
-};
+// The longest line of the list after the name: three cells, each after a
+// tab, and the line end.
+constexpr size_t kListCellsMax = 3 * (1 + kCellTextMax) + 1;
 
 void PrintList(const CRowOrder& rows, const Date& today, bool shortDates, COutputBuffer& out) {
     // The name is written as stored; the other cells come from the date.
@@ -47,13 +26,16 @@ void PrintList(const CRowOrder& rows, const Date& today, bool shortDates, COutpu
         rows.Prefetch(k + kAhead);
         const CStoredRecord& record = rows.Record(k);
         record.DateTo(item);
-        std::string& text = out.Text();
-        text += record.Name();
-        for (int column : {ColumnBirthday, ColumnDaysLeft, ColumnAge}) {
-            text += '\t';
-            AppendCellText(text, item, today, shortDates, column);
-        }
-        out.Line();
+        const std::string_view name = record.Name();
+        out.Append(name.size() + kListCellsMax, [&](char* at) {
+            at += name.copy(at, name.size());
+            for (int column : {ColumnBirthday, ColumnDaysLeft, ColumnAge}) {
+                *at++ = '\t';
+                at = WriteCellText(at, item, today, shortDates, column);
+            }
+            *at++ = '\n';
+            return at;
+        });
     }
 }
 
@@ -61,6 +43,7 @@ void PrintDue(const CRowOrder& rows, const Date& today, bool shortDates, int16_t
               COutputBuffer& out) {
     CItem item;
     RowTexts texts;
+    std::string text;
     bool first = true;
     for (size_t k = 0; k < rows.Size(); ++k) {
         const CStoredRecord& record = rows.Record(k);
@@ -69,12 +52,14 @@ void PrintDue(const CRowOrder& rows, const Date& today, bool shortDates, int16_t
         if (!IsDue(texts.daysLeft, notifyDays)) continue;
         record.To(item);
         const ReminderTexts popup = MakeReminderTexts(item, texts.age, texts.birthday);
-        if (!first) out.Line();
+        if (!first) out.Append("\n");
         first = false;
         for (const std::u16string* line : {&popup.headline, &popup.ageLine, &popup.dateLine, &popup.email}) {
             if (line->empty()) continue;
-            AppendUtf8(out.Text(), *line);
-            out.Line();
+            text.clear();
+            AppendUtf8(text, *line);
+            text += '\n';
+            out.Append(text);
         }
     }
 }

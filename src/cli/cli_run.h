@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli_encoding.h"
+#include "cli/output_buffer.h"
 #include "data/byte_file.h"
 #include "data/calendar.h"
 #include "data/data_file.h"
@@ -18,8 +19,6 @@ struct CliPlatform {
     CodePageFn codePage;               // other 8-bit code pages by name
     std::function<Date()> today;       // the local date
 };
-
-using WriteFn = std::function<void(std::string_view bytes)>;
 
 // Runs the console front end on args (UTF-8, without the program name),
 // writing UTF-8 to out and err. Returns the exit status: 0 success, 1 the

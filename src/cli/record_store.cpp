@@ -36,36 +36,38 @@ size_t CRecordStore::StoredSize(size_t textBytes) {
 }
 
 void CRecordStore::Add(const CItem& item) {
-    m_scratch.clear();
-    AppendUtf8(m_scratch, item.m_strName);
-    const size_t nameBytes = m_scratch.size();
-    if (m_bWithEmail) AppendUtf8(m_scratch, item.m_strEmail);
-    Append(item.m_nDay, item.m_nMonth, item.m_nYear, item.m_bMale, nameBytes);
+    m_name.clear();
+    AppendUtf8(m_name, item.m_strName);
+    m_email.clear();
+    if (m_bWithEmail) AppendUtf8(m_email, item.m_strEmail);
+    Append(item.m_nDay, item.m_nMonth, item.m_nYear, item.m_bMale, m_name, m_email);
 }
 
 void CRecordStore::Add(const RecordFields<char>& fields, const CFieldDecoder& decoder) {
-    m_scratch.clear();
-    if (decoder.IsOwnUtf8(fields.name)) {
-        m_scratch.assign(fields.name);
-    } else {
-        decoder.Decode(fields.name, m_text);
-        AppendUtf8(m_scratch, m_text);
+    // A name that is its own UTF-8 is stored as it stands in the line.
+    std::string_view name = fields.name;
+    if (!decoder.IsOwnUtf8(name)) {
+        decoder.Decode(name, m_text);
+        m_name.clear();
+        AppendUtf8(m_name, m_text);
+        name = m_name;
     }
-    const size_t nameBytes = m_scratch.size();
+    std::string_view email;
     if (m_bWithEmail) {
         decoder.Decode(fields.emailPart, m_text);
-        AppendUtf8(m_scratch, EmailAddress(m_text));
+        m_email.clear();
+        AppendUtf8(m_email, EmailAddress(m_text));
+        email = m_email;
     }
     int32_t day = 0, month = 0, year = 0;
-    decoder.Decode(fields.date, m_text);
-    ParseDate(m_text, day, month, year);
-    Append(day, month, year, IsMaleMark(fields.gender), nameBytes);
+    decoder.ParseDate(fields.date, day, month, year, m_text);
+    Append(day, month, year, IsMaleMark(fields.gender), name, email);
 }
 
-void CRecordStore::Append(int32_t day, int32_t month, int32_t year, bool male, size_t nameBytes) {
-    const size_t emailBytes = m_scratch.size() - nameBytes;
-    if (m_size == UINT32_MAX || nameBytes > UINT32_MAX || emailBytes > INT32_MAX) throw std::bad_alloc();
-    const size_t size = StoredSize(m_scratch.size());
+void CRecordStore::Append(int32_t day, int32_t month, int32_t year, bool male, std::string_view name,
+                          std::string_view email) {
+    if (m_size == UINT32_MAX || name.size() > UINT32_MAX || email.size() > INT32_MAX) throw std::bad_alloc();
+    const size_t size = StoredSize(name.size() + email.size());
     if (m_blocks.empty() || m_blocks.back().bytes.size() - m_blocks.back().used < size) {
         // A record larger than a block gets a block of its own.
         const size_t next =
@@ -74,9 +76,11 @@ void CRecordStore::Append(int32_t day, int32_t month, int32_t year, bool male, s
     }
     Block& block = m_blocks.back();
     auto* record = new (block.bytes.begin() + block.used) CStoredRecord{
-        day,           month, year, static_cast<uint32_t>(nameBytes), static_cast<uint32_t>(emailBytes),
+        day,           month, year, static_cast<uint32_t>(name.size()), static_cast<uint32_t>(email.size()),
         male ? 1u : 0u};
-    if (!m_scratch.empty()) std::memcpy(record + 1, m_scratch.data(), m_scratch.size());
+    char* const text = reinterpret_cast<char*>(record + 1);
+    name.copy(text, name.size());
+    email.copy(text + name.size(), email.size());
     block.used += size;
     ++m_size;
 }

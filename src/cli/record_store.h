@@ -64,13 +64,15 @@ class CRecordStore {
         size_t used;
     };
     static size_t StoredSize(size_t textBytes);
-    // Appends a record whose name and address (as far as kept) are the
-    // UTF-8 in m_scratch, the name's nameBytes first.
-    void Append(int32_t day, int32_t month, int32_t year, bool male, size_t nameBytes);
+    // Appends a record of that name and address, in UTF-8.
+    void Append(int32_t day, int32_t month, int32_t year, bool male, std::string_view name,
+                std::string_view email);
 
     bool m_bWithEmail;
     std::vector<Block> m_blocks;
     size_t m_size = 0;
-    std::string m_scratch;
+    // Room for the texts on their way to the store.
+    std::string m_name;
+    std::string m_email;
     std::u16string m_text;
 };

@@ -11,6 +11,10 @@
 
 namespace {
 
+uint64_t Magnitude(int64_t number) {
+    return number < 0 ? 0 - static_cast<uint64_t>(number) : static_cast<uint64_t>(number);
+}
+
 // Sorts the places 0..n-1 by their keys, stably: a least-significant-digit
 // radix sort in 16-bit digits, one pass for keys below 65536.
 void SortPlacesByKey(const CLargeArray<uint32_t>& keys, uint32_t maxKey, CLargeArray<uint32_t>& order) {
@@ -54,6 +58,20 @@ uint64_t NamePrefixKey(std::string_view name, std::u16string& scratch) {
         key = key << 16 | unit;
     }
     return key;
+}
+
+// The number the list's comparison sees in a row's cell (DigitNumberValue);
+// false when it has more digits than 64 bits hold.
+bool CellKey(const CItem& item, const Date& today, bool shortDates, int column, uint64_t& key) {
+    int64_t number = 0;
+    if (column != ColumnBirthday) {
+        // A number's text holds the digits of its magnitude, and "-" none.
+        key = CellNumber(item, today, column, number) ? Magnitude(number) : 0;
+        return true;
+    }
+    char text[kCellTextMax];
+    const char* const end = WriteCellText(text, item, today, shortDates, column);
+    return DigitNumberValue(std::string_view(text, static_cast<size_t>(end - text)), key);
 }
 
 } // namespace
@@ -106,14 +124,11 @@ void CRowOrder::OrderByNumber(const Date& today, bool shortDates, int column, bo
     const size_t n = m_records.size();
     CLargeArray<uint32_t> keys(n);
     uint32_t maxKey = 0;
-    std::string text;
     CItem item;
     for (size_t i = 0; i < n; ++i) {
         m_records[i]->DateTo(item);
-        text.clear();
-        AppendCellText(text, item, today, shortDates, column);
         uint64_t value = 0;
-        if (!DigitNumberValue(text, value) || value > UINT32_MAX) {
+        if (!CellKey(item, today, shortDates, column, value) || value > UINT32_MAX) {
             OrderByCellTexts(today, shortDates, column, ascending);
             return;
         }

@@ -19,7 +19,13 @@ class CRowOrder {
     size_t Index(size_t k) const { return m_order[k]; }
     // Asks for the record of place k ahead of its use.
     void Prefetch(size_t k) const {
-        if (k < m_records.size()) __builtin_prefetch(m_records[k]);
+        if (k >= m_records.size()) return;
+        // A record with its name often reaches into the next cache line.
+        // Only addresses are handed on: the one past the start may lie past
+        // the record, which a prefetch never reads nor faults on.
+        const auto record = reinterpret_cast<uintptr_t>(m_records[k]);
+        __builtin_prefetch(reinterpret_cast<const void*>(record));
+        __builtin_prefetch(reinterpret_cast<const void*>(record + 40));
     }
 
   private:

@@ -1,16 +1,30 @@
 #include "data/calendar.h"
 
+#include <array>
 #include <ctime>
 
 #include "data/decimal.h"
+#include "data/text_room.h"
 
 namespace {
 
 constexpr int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
+// The days of a common year before the first of each month, and after all
+// twelve.
+constexpr std::array<int, 13> DaysBeforeMonths() {
+    std::array<int, 13> days{};
+    for (size_t m = 0; m < 12; ++m)
+        days[m + 1] = days[m] + kMonthLengths[m];
+    return days;
+}
+constexpr std::array<int, 13> kDaysBeforeMonth = DaysBeforeMonths();
+
 constexpr const char* kMonthNames[12] = {"January",   "February", "March",    "April",
                                          "May",       "June",     "July",     "August",
                                          "September", "October",  "November", "December"};
+// The longest name, where kDateTextMax counts a number.
+static_assert(sizeof "September" - 1 <= DecimalTextMax(1) && DecimalTextMax(1) <= DecimalTextMax(2));
 
 bool IsCalendarMonth(int month) {
     return month >= 1 && month <= 12;
@@ -45,10 +59,10 @@ int CompareWithToday(const Date& today, int month, int day) {
 }
 
 int64_t GetDayOfYear(int day, int month, int64_t year) {
-    int64_t ordinal = day;
     // A month past December counts all twelve months before it.
-    for (int m = 1; m < month && m <= 12; ++m)
-        ordinal += kMonthLengths[m - 1];
+    int64_t ordinal = int64_t{day} + kDaysBeforeMonth[month < 1    ? 0
+                                                      : month > 13 ? 12
+                                                                   : static_cast<size_t>(month - 1)];
     if (month >= 3 && IsLeapYear(year)) ++ordinal;
     return ordinal;
 }
@@ -78,72 +92,56 @@ int64_t Age(const Date& today, int day, int month, int year) {
 
 namespace {
 
-template <class String> void AppendDateTo(String& out, int day, int month, int year, bool shortStyle) {
-    using Char = typename String::value_type;
+template <class Char> Char* WriteDateTo(Char* out, int day, int month, int year, bool shortStyle) {
     // A birthday known without its year (year 0) is written without one.
     if (shortStyle) {
-        AppendDecimal(out, day, 2);
-        out += Char('.');
-        AppendDecimal(out, month, 2);
-        out += Char('.');
-        if (year != 0) AppendDecimal(out, year);
-        return;
+        out = WriteDecimal(out, day, 2);
+        *out++ = Char('.');
+        out = WriteDecimal(out, month, 2);
+        *out++ = Char('.');
+        return year != 0 ? WriteDecimal(out, year) : out;
     }
-    AppendDecimal(out, day);
-    out += Char(' ');
+    out = WriteDecimal(out, day);
+    *out++ = Char(' ');
     // A month without a name is written as its number.
     if (IsCalendarMonth(month)) {
         for (const char* c = kMonthNames[month - 1]; *c; ++c)
-            out += Char(*c);
+            *out++ = Char(*c);
     } else {
-        AppendDecimal(out, month);
+        out = WriteDecimal(out, month);
     }
     if (year != 0) {
-        out += Char(' ');
-        AppendDecimal(out, year);
+        *out++ = Char(' ');
+        out = WriteDecimal(out, year);
     }
+    return out;
 }
 
 } // namespace
 
-void AppendDaysLeft(std::u16string& out, const Date& today, int day, int month) {
-    AppendDecimal(out, DaysLeft(today, day, month));
+char* WriteDate(char* out, int day, int month, int year, bool shortStyle) {
+    return WriteDateTo(out, day, month, year, shortStyle);
 }
 
-void AppendAge(std::u16string& out, const Date& today, int day, int month, int year) {
-    AppendDecimal(out, Age(today, day, month, year));
-}
-
-void AppendDate(std::u16string& out, int day, int month, int year, bool shortStyle) {
-    AppendDateTo(out, day, month, year, shortStyle);
-}
-
-void AppendDaysLeft(std::string& out, const Date& today, int day, int month) {
-    AppendDecimal(out, DaysLeft(today, day, month));
-}
-
-void AppendAge(std::string& out, const Date& today, int day, int month, int year) {
-    AppendDecimal(out, Age(today, day, month, year));
-}
-
-void AppendDate(std::string& out, int day, int month, int year, bool shortStyle) {
-    AppendDateTo(out, day, month, year, shortStyle);
+char16_t* WriteDate(char16_t* out, int day, int month, int year, bool shortStyle) {
+    return WriteDateTo(out, day, month, year, shortStyle);
 }
 
 std::u16string GetDaysLeft(const Date& today, int day, int month) {
     std::u16string text;
-    AppendDaysLeft(text, today, day, month);
+    AppendDecimal(text, DaysLeft(today, day, month));
     return text;
 }
 
 std::u16string GetAge(const Date& today, int day, int month, int year) {
     std::u16string text;
-    AppendAge(text, today, day, month, year);
+    AppendDecimal(text, Age(today, day, month, year));
     return text;
 }
 
 std::u16string FormatDate(int day, int month, int year, bool shortStyle) {
     std::u16string text;
-    AppendDate(text, day, month, year, shortStyle);
+    AppendWritten(text, kDateTextMax,
+                  [&](char16_t* at) { return WriteDate(at, day, month, year, shortStyle); });
     return text;
 }

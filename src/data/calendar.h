@@ -1,6 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "data/decimal.h"
 
 // A calendar date; month 1-12.
 struct Date {
@@ -35,10 +38,11 @@ std::u16string GetAge(const Date& today, int day, int month, int year);
 // without its year) is left out: "07.03." or "7 March".
 std::u16string FormatDate(int day, int month, int year, bool shortStyle);
 
-// The same texts appended to out, in UTF-16 or, for the console, in ASCII.
-void AppendDaysLeft(std::u16string& out, const Date& today, int day, int month);
-void AppendAge(std::u16string& out, const Date& today, int day, int month, int year);
-void AppendDate(std::u16string& out, int day, int month, int year, bool shortStyle);
-void AppendDaysLeft(std::string& out, const Date& today, int day, int month);
-void AppendAge(std::string& out, const Date& today, int day, int month, int year);
-void AppendDate(std::string& out, int day, int month, int year, bool shortStyle);
+// The longest date text: three numbers of at most 20 characters and two
+// separators; a month's name is shorter than its number can be.
+constexpr size_t kDateTextMax = 3 * DecimalTextMax(2) + 2;
+
+// The date text written at out, which has room for kDateTextMax characters,
+// in UTF-16 or, for the console, in ASCII; returns the end of the text.
+char* WriteDate(char* out, int day, int month, int year, bool shortStyle);
+char16_t* WriteDate(char16_t* out, int day, int month, int year, bool shortStyle);

@@ -17,11 +17,24 @@ std::u16string_view EmailAddress(std::u16string_view part) {
     return part.substr(0, part.size() - drop);
 }
 
-void ParseDate(std::u16string_view text, int32_t& day, int32_t& month, int32_t& year) {
+namespace {
+
+template <class Char>
+void ParseDateOf(std::basic_string_view<Char> text, int32_t& day, int32_t& month, int32_t& year) {
     if (text.empty()) return;
     day = ParseDecimal(text.substr(0, 2));
     month = text.size() > 3 ? ParseDecimal(text.substr(3, 2)) : 0;
     year = ParseDecimal(text.substr(text.size() > 4 ? text.size() - 4 : 0));
+}
+
+} // namespace
+
+void ParseDate(std::u16string_view text, int32_t& day, int32_t& month, int32_t& year) {
+    ParseDateOf(text, day, month, year);
+}
+
+void ParseDate(std::string_view ascii, int32_t& day, int32_t& month, int32_t& year) {
+    ParseDateOf(ascii, day, month, year);
 }
 
 LineKind ParseRecordLine(std::u16string_view line, CItem& item) {
@@ -40,10 +53,12 @@ LineKind ParseRecordLine(std::u16string_view line, CItem& item) {
 namespace {
 
 bool IsAscii(std::string_view bytes) {
-    for (char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    }
-    return true;
+    // All bytes looked at, without an early way out: the loop is then done
+    // many bytes at a time.
+    unsigned char any = 0;
+    for (char c : bytes)
+        any |= static_cast<unsigned char>(c);
+    return any < 0x80;
 }
 
 } // namespace
@@ -62,14 +77,23 @@ bool CFieldDecoder::IsOwnUtf8(std::string_view bytes) const {
     return m_encoding == TextEncoding::Utf8 && IsWellFormedUtf8(bytes);
 }
 
+void CFieldDecoder::ParseDate(std::string_view bytes, int32_t& day, int32_t& month, int32_t& year,
+                              std::u16string& scratch) const {
+    if (IsAscii(bytes)) {
+        ::ParseDate(bytes, day, month, year);
+    } else {
+        Decode(bytes, scratch);
+        ::ParseDate(scratch, day, month, year);
+    }
+}
+
 void ParseRecordFields(const RecordFields<char>& fields, const CFieldDecoder& decoder, CItem& item) {
     std::u16string text;
     decoder.Decode(fields.key, text);
     item.m_nNumber = ParseDecimal(text);
     decoder.Decode(fields.name, item.m_strName);
-    decoder.Decode(fields.date, text);
     item.m_nDay = item.m_nMonth = item.m_nYear = 0;
-    ParseDate(text, item.m_nDay, item.m_nMonth, item.m_nYear);
+    decoder.ParseDate(fields.date, item.m_nDay, item.m_nMonth, item.m_nYear, text);
     item.m_bMale = IsMaleMark(fields.gender);
     decoder.Decode(fields.emailPart, text);
     item.m_strEmail.assign(EmailAddress(text));

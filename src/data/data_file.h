@@ -82,6 +82,10 @@ class CFieldDecoder {
     // True when the bytes are already the UTF-8 of their text: ASCII, or
     // well-formed UTF-8 in a UTF-8 file.
     bool IsOwnUtf8(std::string_view bytes) const;
+    // ParseDate on the text of the bytes: ASCII read as it stands, other
+    // bytes decoded first (into scratch).
+    void ParseDate(std::string_view bytes, int32_t& day, int32_t& month, int32_t& year,
+                   std::u16string& scratch) const;
 
   private:
     TextEncoding m_encoding;
@@ -121,3 +125,5 @@ LineKind ParseRecordLine(std::u16string_view line, CItem& item);
 // Day from characters 0-1, month from 3-4, year from the last four; an empty
 // text leaves the values as they are.
 void ParseDate(std::u16string_view text, int32_t& day, int32_t& month, int32_t& year);
+// The same on ASCII text.
+void ParseDate(std::string_view ascii, int32_t& day, int32_t& month, int32_t& year);

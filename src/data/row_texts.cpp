@@ -1,24 +1,48 @@
 #include "data/row_texts.h"
 
+#include "data/text_room.h"
+
 namespace {
+
+template <class Char>
+Char* WriteCellTo(Char* out, const CItem& item, const Date& today, bool shortDates, int column) {
+    if (column != ColumnBirthday && column != ColumnDaysLeft && column != ColumnAge) return out;
+    int64_t number = 0;
+    if (column == ColumnBirthday && HasDate(item))
+        return WriteDate(out, item.m_nDay, item.m_nMonth, item.m_nYear, shortDates);
+    if (column != ColumnBirthday && CellNumber(item, today, column, number)) return WriteDecimal(out, number);
+    *out++ = Char('-');
+    return out;
+}
 
 template <class String>
 void AppendCellTo(String& out, const CItem& item, const Date& today, bool shortDates, int column) {
-    using Char = typename String::value_type;
-    if (column != ColumnBirthday && column != ColumnDaysLeft && column != ColumnAge) return;
-    if (!HasDate(item) || (column == ColumnAge && !HasBirthYear(item))) {
-        out += Char('-');
-        return;
-    }
-    if (column == ColumnBirthday)
-        AppendDate(out, item.m_nDay, item.m_nMonth, item.m_nYear, shortDates);
-    else if (column == ColumnDaysLeft)
-        AppendDaysLeft(out, today, item.m_nDay, item.m_nMonth);
-    else
-        AppendAge(out, today, item.m_nDay, item.m_nMonth, item.m_nYear);
+    AppendWritten(out, kCellTextMax,
+                  [&](auto* at) { return WriteCellText(at, item, today, shortDates, column); });
 }
 
 } // namespace
+
+bool CellNumber(const CItem& item, const Date& today, int column, int64_t& number) {
+    if (!HasDate(item)) return false;
+    if (column == ColumnDaysLeft) {
+        number = DaysLeft(today, item.m_nDay, item.m_nMonth);
+        return true;
+    }
+    if (column == ColumnAge && HasBirthYear(item)) {
+        number = Age(today, item.m_nDay, item.m_nMonth, item.m_nYear);
+        return true;
+    }
+    return false;
+}
+
+char* WriteCellText(char* out, const CItem& item, const Date& today, bool shortDates, int column) {
+    return WriteCellTo(out, item, today, shortDates, column);
+}
+
+char16_t* WriteCellText(char16_t* out, const CItem& item, const Date& today, bool shortDates, int column) {
+    return WriteCellTo(out, item, today, shortDates, column);
+}
 
 void AppendCellText(std::u16string& out, const CItem& item, const Date& today, bool shortDates, int column) {
     AppendCellTo(out, item, today, shortDates, column);

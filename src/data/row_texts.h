@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "data/calendar.h"
@@ -34,3 +36,16 @@ void MakeRowTexts(const CItem& item, const Date& today, bool shortDates, RowText
 // UTF-16 or, for the console, in ASCII; nothing for another column.
 void AppendCellText(std::u16string& out, const CItem& item, const Date& today, bool shortDates, int column);
 void AppendCellText(std::string& out, const CItem& item, const Date& today, bool shortDates, int column);
+
+// The number the Days Left or Age cell shows; false when it shows "-", and
+// for every other column.
+bool CellNumber(const CItem& item, const Date& today, int column, int64_t& number);
+
+// The longest text of those three columns: a date's.
+constexpr size_t kCellTextMax = kDateTextMax;
+static_assert(DecimalTextMax(1) <= kCellTextMax);
+
+// The same text written at out, which has room for kCellTextMax characters;
+// returns the end of the text.
+char* WriteCellText(char* out, const CItem& item, const Date& today, bool shortDates, int column);
+char16_t* WriteCellText(char16_t* out, const CItem& item, const Date& today, bool shortDates, int column);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/text_codecs.h"
 
@@ -178,11 +179,23 @@ TEST(Calendar, DateTexts) {
         {7, 99, 1985, u"07.99.1985", u"7 99 1985"},
         {INT32_MIN, INT32_MAX, INT32_MIN, u"-2147483648.2147483647.-2147483648",
          u"-2147483648 2147483647 -2147483648"},
+        {INT32_MIN, INT32_MIN, INT32_MIN, u"-2147483648.-2147483648.-2147483648",
+         u"-2147483648 -2147483648 -2147483648"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf16ToUtf8(c.longText));
         EXPECT_EQ(FormatDate(c.day, c.month, c.year, true), c.shortText);
         EXPECT_EQ(FormatDate(c.day, c.month, c.year, false), c.longText);
+    }
+    // The console's ASCII texts are the same, each written into room of
+    // exactly kDateTextMax characters.
+    for (const Case& c : cases) {
+        for (bool shortStyle : {true, false}) {
+            std::vector<char> room(kDateTextMax);
+            const char* const begin = room.data();
+            const char* const end = WriteDate(room.data(), c.day, c.month, c.year, shortStyle);
+            EXPECT_EQ(std::string(begin, end), Utf16ToUtf8(shortStyle ? c.shortText : c.longText));
+        }
     }
     const char16_t* names[] = {u"January", u"February", u"March",     u"April",   u"May",      u"June",
                                u"July",    u"August",   u"September", u"October", u"November", u"December"};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -77,12 +78,21 @@ TEST(ParseDate, FixedCharacterPositions) {
         EXPECT_EQ(day, c.day);
         EXPECT_EQ(month, c.month);
         EXPECT_EQ(year, c.year);
+        // ASCII text reads the same from its bytes.
+        if (std::all_of(c.text.begin(), c.text.end(), [](char16_t unit) { return unit < 0x80; })) {
+            day = month = year = -100;
+            ParseDate(std::string(c.text.begin(), c.text.end()), day, month, year);
+            EXPECT_EQ(day, c.day);
+            EXPECT_EQ(month, c.month);
+            EXPECT_EQ(year, c.year);
+        }
     }
 }
 
 TEST(ParseDate, EmptyTextLeavesTheValues) {
     int32_t day = 4, month = 5, year = 6;
     ParseDate(u"", day, month, year);
+    ParseDate("", day, month, year);
     EXPECT_EQ(day, 4);
     EXPECT_EQ(month, 5);
     EXPECT_EQ(year, 6);

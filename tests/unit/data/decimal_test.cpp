@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/decimal_digits.h"
 #include "data/text_codecs.h"
@@ -43,6 +45,11 @@ TEST(Decimal, ParsesLikeWcstol) {
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf16ToUtf8(c.text));
         EXPECT_EQ(ParseDecimal(c.text), c.expected);
+        // Bytes read as Latin-1 characters: the same for every text of them.
+        const std::u16string_view text(c.text);
+        if (std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < 0x100; })) {
+            EXPECT_EQ(ParseDecimal(std::string(text.begin(), text.end())), c.expected);
+        }
     }
 }
 
@@ -75,6 +82,11 @@ TEST(Decimal, DigitsOfEveryScript) {
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf16ToUtf8(c.text));
         EXPECT_EQ(ParseDecimal(c.text), c.expected);
+        // Bytes read as Latin-1 characters: the same for every text of them.
+        const std::u16string_view text(c.text);
+        if (std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < 0x100; })) {
+            EXPECT_EQ(ParseDecimal(std::string(text.begin(), text.end())), c.expected);
+        }
     }
 }
 
@@ -122,7 +134,34 @@ TEST(Decimal, AppendsLikePrintfPrecision) {
         std::u16string text = u"x";
         AppendDecimal(text, c.value, c.minDigits);
         EXPECT_EQ(text, u"x" + std::u16string(c.expected)) << c.value;
+        std::string ascii = "x";
+        AppendDecimal(ascii, c.value, c.minDigits);
+        EXPECT_EQ(ascii, "x" + Utf16ToUtf8(c.expected)) << c.value;
     }
+}
+
+TEST(Decimal, WritesNoMoreThanItsLongestText) {
+    // Each text written into room of exactly DecimalTextMax characters, so
+    // that the sanitizers see any write past it.
+    for (int minDigits : {-5, 0, 1, 2, 19, 20, 40}) {
+        for (int64_t value : {int64_t{0}, int64_t{-1}, int64_t{INT32_MIN}, INT64_MAX, INT64_MIN}) {
+            SCOPED_TRACE(std::to_string(value) + " at " + std::to_string(minDigits));
+            std::vector<char> room(DecimalTextMax(minDigits));
+            const char* const begin = room.data();
+            const char* const end = WriteDecimal(room.data(), value, minDigits);
+            std::string expected;
+            AppendDecimal(expected, value, minDigits);
+            EXPECT_EQ(std::string(begin, end), expected);
+            std::vector<char16_t> wide(DecimalTextMax(minDigits));
+            const char16_t* const wideBegin = wide.data();
+            const char16_t* const wideEnd = WriteDecimal(wide.data(), value, minDigits);
+            EXPECT_EQ(Utf16ToUtf8(std::u16string(wideBegin, wideEnd)), expected);
+        }
+    }
+    // The longest text does take all the room.
+    std::string longest;
+    AppendDecimal(longest, INT64_MIN, 2);
+    EXPECT_EQ(longest.size(), DecimalTextMax(2));
 }
 
 } // namespace

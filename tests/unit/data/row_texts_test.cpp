@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "data/text_codecs.h"
+
 namespace {
 
 CItem Person(const char16_t* name, int day, int month, int year) {
@@ -40,6 +45,44 @@ TEST(RowTexts, ColumnsAsTheListShowsThem) {
         const RowTexts texts = MakeRowTexts(c.item, today, c.shortDates);
         for (int column = 0; column < 4; ++column)
             EXPECT_EQ(texts.Column(column), c.expected.Column(column)) << "column " << column;
+    }
+}
+
+TEST(RowTexts, ConsoleCellsAreTheSameTexts) {
+    // Each cell written into room of exactly kCellTextMax characters, the
+    // 32-bit extremes among the dates.
+    const Date today{2024, 6, 10};
+    const CItem items[] = {Person(u"A", 7, 3, 1985),
+                           Person(u"B", 0, 0, 0),
+                           Person(u"C", 7, 3, 0),
+                           Person(u"D", INT32_MIN, INT32_MIN, INT32_MIN),
+                           Person(u"E", INT32_MAX, 12, INT32_MIN),
+                           Person(u"F", INT32_MIN, 1, INT32_MAX)};
+    for (const CItem& item : items) {
+        for (bool shortDates : {false, true}) {
+            const RowTexts texts = MakeRowTexts(item, today, shortDates);
+            for (int column : {-1, 0, 1, 2, 3, 4}) {
+                SCOPED_TRACE(std::string(item.m_strName.begin(), item.m_strName.end()) + " column " +
+                             std::to_string(column));
+                std::vector<char> room(kCellTextMax);
+                const char* const begin = room.data();
+                const char* const end = WriteCellText(room.data(), item, today, shortDates, column);
+                // The name is no cell of these.
+                const std::u16string expected = column == ColumnName ? u"" : texts.Column(column);
+                EXPECT_EQ(std::u16string(begin, end), expected);
+                std::string appended = "x";
+                AppendCellText(appended, item, today, shortDates, column);
+                EXPECT_EQ(std::u16string(appended.begin() + 1, appended.end()), expected);
+                // The number of a numeric cell is the one it shows.
+                int64_t number = 0;
+                if (CellNumber(item, today, column, number)) {
+                    EXPECT_TRUE(column == ColumnDaysLeft || column == ColumnAge);
+                    EXPECT_EQ(Utf16ToUtf8(expected), std::to_string(number));
+                } else {
+                    EXPECT_TRUE(expected == u"-" || column == ColumnBirthday || expected.empty());
+                }
+            }
+        }
     }
 }
 
