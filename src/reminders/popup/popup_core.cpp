@@ -223,7 +223,10 @@ void CPopupCore::BeginExpand(bool fromStart) {
         m_nStepsLeft = static_cast<unsigned>(std::max(1LL, back));
     }
     m_host.StartTimer(EXPAND_TIMER, m_uStepInterval);
-    ApplyCurrentFrame();
+    // A fade starts unseen: its window is shown and painted at the first
+    // step, so that popups opened together cost little more than their
+    // windows until their shared clock runs.
+    if (!(fromStart && m_nAnimation == AnimateFade)) ApplyCurrentFrame();
 }
 
 void CPopupCore::BeginCollapse() {

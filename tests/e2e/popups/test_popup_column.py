@@ -13,6 +13,11 @@ from popup_user import (CLOSE_BUTTON, DAYS_LEFT_COLUMN, FACE, HEADLINE, MAIL_LIN
                         due_people, link_pixels, longest_link_run)
 
 
+# The opacity after the fade's third step: the most a popup may show the
+# first time it is seen.
+FIRST_STEPS_OPACITY = 18
+
+
 class PopupColumn(PopupTestCase):
 
     def assertFadedIn(self, watched, count):
@@ -20,7 +25,9 @@ class PopupColumn(PopupTestCase):
         self.assertEqual(count, len(watched["popups"]), watched)
         for popup in watched["popups"]:
             alphas = popup["alphas"]
-            self.assertEqual(0, alphas[0], "shown transparent first: %r" % alphas)
+            # Shown at its first step, nearly transparent (6 of 255; a
+            # sample may miss a step or two under load).
+            self.assertLessEqual(alphas[0], FIRST_STEPS_OPACITY, "shown faint first: %r" % alphas)
             self.assertEqual(OPACITY, alphas[-1], alphas)
             self.assertEqual(sorted(alphas), alphas, "only ever rising")
             self.assertGreater(len(alphas), 2, "steps between 0 and %d: %r" % (OPACITY, alphas))

@@ -248,7 +248,7 @@ TEST_F(PopupClockTest, FiftyRemindersFadeOnOneTimerAndEachIsPaintedOnce) {
     EXPECT_EQ(timer.log, (Log{"start 16", "stop 16"}));
     for (const auto& popup : popups) {
         EXPECT_EQ(popup->core.m_nState, PopupShowing);
-        EXPECT_EQ(popup->host.alphas.size(), 32u);
+        EXPECT_EQ(popup->host.alphas.size(), 31u);
         EXPECT_EQ(popup->host.alphas.back(), 200);
         EXPECT_EQ(popup->host.repaints, 1);
         EXPECT_EQ(popup->host.moves, 1);

@@ -132,7 +132,8 @@ TEST_F(PopupStateTest, Transitions) {
         int alpha; // last opacity given to the window
         bool window;
     } rows[] = {
-        {"open starts the fade", reminder, "open", {PopupExpanding}, {EXPAND_TIMER}, 0, true},
+        // Unseen until its first step: no opacity is given yet.
+        {"open starts the fade", reminder, "open", {PopupExpanding}, {EXPAND_TIMER}, 255, true},
         {"fade in, then shown for good",
          reminder,
          "open expand",
@@ -237,12 +238,16 @@ TEST_F(PopupStateTest, ReminderFadeAppliesTheOpacityStepsInThirtyOneTicks) {
     Configure({});
     ASSERT_TRUE(popup->StartOpening());
     EXPECT_EQ(host.log, (std::vector<std::string>{"start 296/16"}));
+    // Its first frame is unseen: the window is shown at the first step.
+    EXPECT_EQ(host.moves, 0);
+    EXPECT_TRUE(host.alphas.empty());
     EXPECT_EQ(RunTimer(EXPAND_TIMER), 31);
-    const std::vector<int> expected{0,   6,   12,  18,  24,  30,  36,  42,  48,  54,  60,
-                                    66,  72,  78,  84,  90,  96,  102, 109, 116, 123, 130,
-                                    137, 144, 151, 158, 165, 172, 179, 186, 193, 200};
+    const std::vector<int> expected{6,   12,  18,  24,  30,  36,  42,  48,  54,  60,  66,
+                                    72,  78,  84,  90,  96,  102, 109, 116, 123, 130, 137,
+                                    144, 151, 158, 165, 172, 179, 186, 193, 200};
     EXPECT_EQ(host.alphas, expected);
-    // Full size in the corner from the first frame on.
+    // Full size in the corner from the first step on.
+    EXPECT_EQ(host.moves, 1);
     EXPECT_EQ(host.rect, kFull);
     EXPECT_EQ(popup->m_nState, PopupShowing);
     // Nothing runs once it stands: an idle program costs nothing.
@@ -262,7 +267,7 @@ TEST_F(PopupStateTest, StepsThatCameDueTogetherShowOnlyTheLastFrame) {
     }
     EXPECT_EQ(ticks, 11);
     std::vector<int> everyThird;
-    for (size_t i = 0; i < fade.size(); i += 3)
+    for (size_t i = 3; i < fade.size(); i += 3)
         everyThird.push_back(fade[i]);
     everyThird.push_back(200);
     EXPECT_EQ(host.alphas, everyThird);
@@ -273,7 +278,7 @@ TEST_F(PopupStateTest, StepsThatCameDueTogetherShowOnlyTheLastFrame) {
     Configure({});
     popup->StartOpening();
     popup->OnTimer(EXPAND_TIMER, 1000);
-    EXPECT_EQ(host.alphas, (std::vector<int>{0, 200}));
+    EXPECT_EQ(host.alphas, (std::vector<int>{200}));
     EXPECT_EQ(popup->m_nState, PopupShowing);
     EXPECT_TRUE(host.timers.empty());
 }
@@ -283,7 +288,7 @@ TEST_F(PopupStateTest, SlideAndUnfoldStartFromTheBottomEdgeAndTheCorner) {
         PopupAnimation animation;
         Rect first;
     } rows[] = {
-        {AnimateFade, kFull},
+        {AnimateFade, Rect{}}, // not shown before its first step
         {AnimateSlide, {951, 800, 1280, 800}},
         {AnimateUnfold, {1280, 800, 1280, 800}},
     };
@@ -303,7 +308,7 @@ TEST_F(PopupStateTest, AnimationShorterThanOneStepTakesOneTick) {
     Configure({AnimateFade, 10, 0, 200});
     popup->StartOpening();
     EXPECT_EQ(RunTimer(EXPAND_TIMER), 1);
-    EXPECT_EQ(host.alphas, (std::vector<int>{0, 200}));
+    EXPECT_EQ(host.alphas, (std::vector<int>{200}));
 }
 
 TEST_F(PopupStateTest, ZeroStepIntervalDoesNotDivideByZero) {
@@ -522,10 +527,10 @@ TEST_F(PopupStateTest, AFadePaintsOnceAndSlidesRepaintEveryStep) {
         int moves; // each one repaints and paints at once
         size_t alphas;
     } rows[] = {
-        {"fade in", {}, "open expand", 1, 32},
-        {"fade in and out", timed, "open expand D collapse", 1, 32 + 31},
-        {"fade out reversed by the pointer", timed, "open expand D C C in out", 1, 32 + 2 + 2},
-        {"press during the fade", {}, "open E E down", 1, 4},
+        {"fade in", {}, "open expand", 1, 31},
+        {"fade in and out", timed, "open expand D collapse", 1, 31 + 31},
+        {"fade out reversed by the pointer", timed, "open expand D C C in out", 1, 31 + 2 + 2},
+        {"press during the fade", {}, "open E E down", 1, 3},
         {"slide in", {AnimateSlide, 256, 0, 255}, "open expand", 17, 0},
         {"unfold in", {AnimateUnfold, 256, 0, 255}, "open expand", 17, 0},
     };

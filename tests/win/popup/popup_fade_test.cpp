@@ -63,6 +63,16 @@ TEST(PopupFade, RemindersFadeOnOneTimerOnlyChangingTheirOpacityAndArePaintedOnce
     const HWND clock = owner.resources.ClockWindow();
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(owner.resources.Clock().RunningPeriods(), std::vector<unsigned>{16});
+    // A fade starts unseen: each window is shown and painted at its first step.
+    for (const auto& r : reminders) {
+        EXPECT_FALSE(::IsWindowVisible(r->Hwnd()));
+        EXPECT_EQ(r->paints, 0);
+    }
+    ASSERT_TRUE(PumpUntil([&] {
+        for (const auto& r : reminders)
+            if (!::IsWindowVisible(r->Hwnd())) return false;
+        return true;
+    }));
     std::vector<RECT> places;
     for (const auto& r : reminders) {
         places.push_back(r->WindowRect());

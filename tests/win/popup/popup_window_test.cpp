@@ -26,8 +26,12 @@ TEST(PopupWindow, FadesInToTwoHundredInTheCornerAndThenRunsNoTimer) {
     EXPECT_TRUE(ex & WS_EX_TOPMOST);
     EXPECT_EQ(static_cast<DWORD>(::GetWindowLongPtrW(hwnd, GWL_STYLE)) & (WS_POPUP | WS_CAPTION),
               DWORD(WS_POPUP));
-    EXPECT_TRUE(::IsWindowVisible(hwnd));
-    EXPECT_EQ(Alpha(hwnd), 0) << "visible from the start, fully transparent";
+    // Its first frame is fully transparent: the window is shown at the first
+    // step, faint.
+    EXPECT_FALSE(::IsWindowVisible(hwnd));
+    ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(hwnd) != FALSE; }));
+    EXPECT_GT(Alpha(hwnd), 0);
+    EXPECT_LE(Alpha(hwnd), 18) << "shown at the first steps of the fade";
     const RECT work = WorkArea();
     RECT rc{};
     ::GetWindowRect(hwnd, &rc);
@@ -96,6 +100,12 @@ TEST(PopupWindow, PopupsStackAndReuseAFreedPlace) {
     HWND windows[3];
     for (HWND& w : windows)
         w = owner.OpenReminder()->GetSafeHwnd();
+    // Placed as they open, shown at the first step of their fades.
+    ASSERT_TRUE(PumpUntil([&] {
+        for (HWND w : windows)
+            if (!::IsWindowVisible(w)) return false;
+        return true;
+    }));
     const LONG bottom = WorkArea().bottom;
     for (int i = 0; i < 3; ++i) {
         RECT rc{};
@@ -104,8 +114,10 @@ TEST(PopupWindow, PopupsStackAndReuseAFreedPlace) {
     }
     Click(windows[1], 315, 20);
     ASSERT_EQ(owner.Popups().size(), 2u);
+    const HWND again = owner.OpenReminder(u"")->GetSafeHwnd();
+    ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(again) != FALSE; }));
     RECT rc{};
-    ::GetWindowRect(owner.OpenReminder(u"")->GetSafeHwnd(), &rc);
+    ::GetWindowRect(again, &rc);
     EXPECT_EQ(rc.bottom, bottom - 78);
 }
 
