@@ -18,6 +18,7 @@ from live_user import Popups
 from popup_user import PopupTestCase, due_people
 
 WM_TIMER = 0x0113
+WM_SYSTIMER = 0x0118  # wine's own: the caret's blink, polling for a mouse leave
 DAY_TIMER = 1
 PAST_MIDNIGHT_MS = 500
 WATCH_S = 3  # how long the idle program is watched
@@ -36,14 +37,16 @@ def requests(path):
                 yield match.group(1), match.group(2), dict(FIELD.findall(match.group(3)))
 
 
-def pending_timers(log, windows):
+def pending_timers(log, windows, message=None):
     """{(window, message, id): rate in ms} of the timers set and not killed
-    on these windows, by the log."""
+    on these windows, by the log; only those for message when given."""
     timers = {}
     for _, request, fields in requests(log):
         if request not in ("set_win_timer", "kill_win_timer") or int(fields["win"], 16) not in windows:
             continue
         key = (int(fields["win"], 16), int(fields["msg"], 16), int(fields["id"], 16))
+        if message is not None and key[1] != message:
+            continue
         if request == "set_win_timer":
             timers[key] = int(fields["rate"], 16)
         else:
@@ -77,9 +80,21 @@ class Idle(PopupTestCase):
         windows = {w["hwnd"] for w in program.windows()}
         log = self.session.server_log
 
-        # The fades over, their timers go; the day's timer stays.
-        timers = wait_until(lambda: len(pending_timers(log, windows)) == 1 and pending_timers(log, windows), 10,
-                            "one timer pending")
+        # The fades over, their timers go; the day's timer stays. Timers the
+        # program sets are WM_TIMER ones; wine's system timers (a focused
+        # box's caret, a mouse leave it polls for) are not the program's.
+        seen = {}
+
+        def one_pending():
+            seen["all"] = pending_timers(log, windows)
+            timers = pending_timers(log, windows, WM_TIMER)
+            return len(timers) == 1 and timers
+
+        try:
+            timers = wait_until(one_pending, 10, "one timer pending")
+        except Exception:
+            print("pending timers (window, message, id): rate:", seen.get("all"))
+            raise
         ((key, rate),) = timers.items()
         self.assertEqual((program.hwnd, WM_TIMER, DAY_TIMER), key, "the main window's day timer")
         # Set at most a minute ago, for just past midnight.
