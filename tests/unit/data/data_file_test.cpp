@@ -12,6 +12,7 @@
 
 #include "data/text_codecs.h"
 #include "memory_file.h"
+#include "utf16_bytes.h"
 
 namespace {
 
@@ -284,16 +285,6 @@ TEST_F(DataFileTest, FileIsNotWritten) {
 }
 
 // ---- Encodings ---------------------------------------------------------------
-
-std::string Utf16Bytes(std::u16string_view text, bool bigEndian) {
-    std::string bytes;
-    for (char16_t unit : text) {
-        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
-        bytes += bigEndian ? high : low;
-        bytes += bigEndian ? low : high;
-    }
-    return bytes;
-}
 
 struct Detected {
     bool ok;

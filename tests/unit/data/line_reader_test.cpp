@@ -8,6 +8,7 @@
 #include "data/text_codecs.h"
 #include "data/utf16_file.h"
 #include "memory_file.h"
+#include "utf16_bytes.h"
 
 namespace {
 
@@ -230,17 +231,6 @@ struct Delivery16 {
 std::ostream& operator<<(std::ostream& os, const Delivery16& d) {
     return os << "{" << d.line << ", " << d.text.size() << " units \"" << Utf16ToUtf8(d.text.substr(0, 20))
               << "\"}";
-}
-
-// The units of text as UTF-16 bytes in one byte order.
-std::string Utf16Bytes(std::u16string_view text, bool bigEndian) {
-    std::string bytes;
-    for (char16_t unit : text) {
-        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
-        bytes += bigEndian ? high : low;
-        bytes += bigEndian ? low : high;
-    }
-    return bytes;
 }
 
 struct Read16 {

@@ -14,6 +14,7 @@
 #include "framework/module_path.h"
 #include "framework/unique_handle.h"
 #include "framework/wide_text.h"
+#include "unit/data/utf16_bytes.h"
 
 namespace {
 
@@ -90,14 +91,9 @@ TEST_F(DataFileWin32, LinesInTheThreadsCodePage) {
     }
 }
 
-std::string Utf16Bytes(std::u16string_view text, bool bigEndian) {
-    std::string bytes = bigEndian ? "\xfe\xff" : "\xff\xfe";
-    for (char16_t unit : text) {
-        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
-        bytes += bigEndian ? high : low;
-        bytes += bigEndian ? low : high;
-    }
-    return bytes;
+// A UTF-16 file as Notepad saves it: the byte-order mark, then the text.
+std::string MarkedUtf16Bytes(std::u16string_view text, bool bigEndian) {
+    return (bigEndian ? "\xfe\xff" : "\xff\xfe") + Utf16Bytes(text, bigEndian);
 }
 
 TEST_F(DataFileWin32, UnicodeFilesWhateverTheCodePage) {
@@ -111,8 +107,8 @@ TEST_F(DataFileWin32, UnicodeFilesWhateverTheCodePage) {
     const Case cases[] = {
         {"UTF-8", Utf16ToUtf8(text)},
         {"UTF-8 with a mark", "\xef\xbb\xbf" + Utf16ToUtf8(text)},
-        {"UTF-16LE", Utf16Bytes(text, false)},
-        {"UTF-16BE", Utf16Bytes(text, true)},
+        {"UTF-16LE", MarkedUtf16Bytes(text, false)},
+        {"UTF-16BE", MarkedUtf16Bytes(text, true)},
     };
     CThreadLocale russian(MAKELCID(MAKELANGID(LANG_RUSSIAN, SUBLANG_DEFAULT), SORT_DEFAULT));
     ASSERT_TRUE(russian.Ok());
@@ -261,7 +257,7 @@ TEST_F(FennoraCli, MissingFileAndUsageErrors) {
 }
 
 TEST_F(FennoraCli, EncodingsDetectedOrNamed) {
-    WriteBytes(m_folder + L"Fennora.ini", Utf16Bytes(u"1=\u0141ucja;07.03.;0;;\r\n", false));
+    WriteBytes(m_folder + L"Fennora.ini", MarkedUtf16Bytes(u"1=\u0141ucja;07.03.;0;;\r\n", false));
     Result r = Run(L"--today 2024-03-05 list");
     EXPECT_EQ(r.status, 0u);
     EXPECT_EQ(r.out, "\xc5\x81ucja\t7 March\t2\t-\n");
