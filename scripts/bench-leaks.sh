@@ -13,18 +13,5 @@
 # when missing). FENNORA_BENCH_EXE names another Fennora.exe to run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(realpath -m "${FENNORA_BENCH_BUILD:-$root/build/bench-win64}")
-source "$root/scripts/wine-env.sh"
-
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake" >/dev/null
-fi
-cmake --build "$build" -j2 --target Fennora fennora_test_driver fennora_test_recorder >/dev/null
-
-export FENNORA_EXE=$(realpath -m "${FENNORA_BENCH_EXE:-$build/src/app/Fennora.exe}") \
-  FENNORA_DRIVER=$build/tests/tools/driver/driver.exe \
-  FENNORA_RECORDER=$build/tests/tools/recorder/recorder.exe \
-  FENNORA_E2E_ARTIFACTS=$build/bench-artifacts \
-  PYTHONPATH=$root/tests/e2e/harness \
-  PYTHONDONTWRITEBYTECODE=1
+source "$root/scripts/bench-wine.sh"
 exec python3 "$root/tests/e2e/popups/bench_leaks.py" "$@"
