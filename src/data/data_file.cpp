@@ -1,6 +1,7 @@
 #include "data/data_file.h"
 
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "data/byte_file_stdio.h"
@@ -108,17 +109,44 @@ struct Sink {
     const RecordFieldsFn* onFields; // nullptr: every line decoded whole
 };
 
-// Reads the lines of an open file with reader, decodes each with decode and
-// hands on the records. Stops at an empty key.
-template <class Units, class Decode>
-void ReadRecords(CBasicLineReader<Units>& reader, const Decode& decode, const Sink& sink) {
+// Which lines a read hands on. A read again from the start passes over the
+// lines an earlier read handed on (after: the number of the last); stop is
+// asked with the number of each line read, and ends the read before that
+// line when it returns true.
+template <class Stop> struct LineRange {
+    uint64_t after;
+    Stop stop;
+};
+// Every line after a number.
+inline LineRange<bool (*)(uint64_t)> LinesAfter(uint64_t after) {
+    return {after, [](uint64_t) { return false; }};
+}
+
+// Reads the lines of an open file with reader and hands each in range to
+// handle, until handle returns false. False when the range's stop ended it.
+template <class Units, class Stop, class Handle>
+bool ForEachLine(CBasicLineReader<Units>& reader, const LineRange<Stop>& range, const Handle& handle) {
     using Unit = typename Units::Unit;
     std::vector<Unit> units(static_cast<size_t>(reader.BufferSize()));
+    while (const uint64_t line = reader.GetNextLine(units.data(), reader.BufferSize())) {
+        if (range.stop(line)) return false;
+        if (line <= range.after) continue;
+        // Lines are zero-terminated: a NUL ends the line there.
+        if (!handle(std::basic_string_view<Unit>(units.data()))) break;
+    }
+    return true;
+}
+
+// Decodes each line with decode and hands on the records. Stops at an
+// empty key.
+template <class Units, class Stop, class Decode>
+bool ReadRecords(CBasicLineReader<Units>& reader, const LineRange<Stop>& range, const Decode& decode,
+                 const Sink& sink) {
+    using Unit = typename Units::Unit;
     std::u16string line;
     CItem item;
-    while (reader.GetNextLine(units.data(), reader.BufferSize()) != 0) {
-        // Lines are zero-terminated: a NUL ends the line there.
-        decode(std::basic_string_view<Unit>(units.data()), line);
+    return ForEachLine(reader, range, [&](std::basic_string_view<Unit> units) {
+        decode(units, line);
         switch (ParseRecordLine(line, item)) {
         case LineKind::Ignored:
             break;
@@ -126,28 +154,29 @@ void ReadRecords(CBasicLineReader<Units>& reader, const Decode& decode, const Si
             sink.onRecord(item);
             break;
         case LineKind::EndOfData:
-            return;
+            return false;
         }
-    }
+        return true;
+    });
 }
 
 // The same for 8-bit lines split before they are decoded.
-template <class Units>
-void ReadRecordFields(CBasicLineReader<Units>& reader, const CFieldDecoder& decoder,
-                      const RecordFieldsFn& onFields) {
-    std::vector<char> units(static_cast<size_t>(reader.BufferSize()));
+template <class Units, class Stop>
+bool ReadRecordFields(CBasicLineReader<Units>& reader, const LineRange<Stop>& range,
+                      const CFieldDecoder& decoder, const RecordFieldsFn& onFields) {
     RecordFields<char> fields;
-    while (reader.GetNextLine(units.data(), reader.BufferSize()) != 0) {
-        switch (SplitRecordLine(std::string_view(units.data()), fields)) {
+    return ForEachLine(reader, range, [&](std::string_view units) {
+        switch (SplitRecordLine(units, fields)) {
         case LineKind::Ignored:
             break;
         case LineKind::Record:
             onFields(fields, decoder);
             break;
         case LineKind::EndOfData:
-            return;
+            return false;
         }
-    }
+        return true;
+    });
 }
 
 // The encoding of an open file, from as many of its bytes as decide it. A
@@ -178,39 +207,101 @@ void SkipMark(CByteFile& file, TextEncoding encoding) {
     if (mark > 0) file.Read(head, static_cast<int>(mark));
 }
 
-template <class Units>
-void ReadEightBitRecords(std::unique_ptr<CByteFile> file, TextEncoding encoding, const DecodeIntoFn& decode,
-                         bool splitsOnBytes, const WarningFn& warn, const Sink& sink) {
+template <class Units, class Stop>
+bool ReadEightBitRecords(std::unique_ptr<CByteFile> file, TextEncoding encoding, const DecodeIntoFn& decode,
+                         bool splitsOnBytes, const WarningFn& warn, const LineRange<Stop>& range,
+                         const Sink& sink) {
     CBasicLineReader<Units> reader(warn);
     reader.Open(std::move(file));
     if (sink.onFields && splitsOnBytes)
-        ReadRecordFields(reader, CFieldDecoder(encoding, decode), *sink.onFields);
-    else
-        ReadRecords(reader, decode, sink);
+        return ReadRecordFields(reader, range, CFieldDecoder(encoding, decode), *sink.onFields);
+    return ReadRecords(reader, range, decode, sink);
 }
 
+// Reads the file from its start in the encoding, the lines after a number.
 void ReadEncodedRecords(std::unique_ptr<CByteFile> file, TextEncoding encoding,
-                        const DataFileDecoding& decoding, const WarningFn& warn, const Sink& sink) {
+                        const DataFileDecoding& decoding, const WarningFn& warn, uint64_t after,
+                        const Sink& sink) {
+    const auto range = LinesAfter(after);
     SkipMark(*file, encoding);
     switch (encoding) {
     case TextEncoding::Ansi:
         ReadEightBitRecords<AnsiUnits>(std::move(file), encoding, decoding.ansi, decoding.ansiSplitsOnBytes,
-                                       warn, sink);
+                                       warn, range, sink);
         break;
     case TextEncoding::Utf8: {
         // UTF-8 never makes an ASCII byte part of another character.
         const DecodeIntoFn utf8 = DecodeUtf8;
-        ReadEightBitRecords<Utf8Units>(std::move(file), encoding, utf8, true, warn, sink);
+        ReadEightBitRecords<Utf8Units>(std::move(file), encoding, utf8, true, warn, range, sink);
         break;
     }
     case TextEncoding::Utf16Le:
     case TextEncoding::Utf16Be: {
         CBasicLineReader<Utf16Units> reader(warn);
         reader.Open(std::make_unique<CUtf16File>(*file, encoding == TextEncoding::Utf16Be));
-        ReadRecords(reader, DecodeUtf16Units, sink);
+        ReadRecords(reader, range, DecodeUtf16Units, sink);
         break;
     }
     }
+}
+
+// A file's bytes passed on as they are, noting whether any of them is not
+// ASCII.
+class CAsciiWatch final : public CByteFile {
+  public:
+    explicit CAsciiWatch(CByteFile& bytes) : m_bytes(bytes) {}
+
+    int Read(char* buffer, int count) override {
+        const int got = m_bytes.Read(buffer, count);
+        if (!IsAscii(std::string_view(buffer, static_cast<size_t>(got)))) m_bOther = true;
+        return got;
+    }
+    void Rewind() override { m_bytes.Rewind(); }
+    bool SawOther() const { return m_bOther; }
+
+  private:
+    CByteFile& m_bytes;
+    bool m_bOther = false;
+};
+
+// What a read as ASCII handed on before it met another byte.
+struct AsciiPart {
+    bool whole;            // the read ended without meeting one
+    uint64_t lastLine = 0; // the number of the last line handed on
+    uint64_t warnings = 0; // how many warnings were passed on
+};
+
+// Reads the file as ANSI for as long as its bytes are ASCII: ASCII reads
+// the same in every 8-bit encoding the file can have, lines, cuts, warnings
+// and records alike, and so needs no look at the rest of the file first.
+// The read stops before the first line of a block holding another byte.
+AsciiPart ReadAsciiPart(CByteFile& file, const DataFileDecoding& decoding, const WarningFn& warn,
+                        const Sink& sink) {
+    AsciiPart part{false};
+    auto watched = std::make_unique<CAsciiWatch>(file);
+    const CAsciiWatch& watch = *watched;
+    // A line's warning comes before the line; it is passed on with it.
+    std::optional<std::u16string> held;
+    const auto stop = [&](uint64_t line) {
+        if (watch.SawOther()) return true;
+        part.lastLine = line;
+        if (held) {
+            warn(*held);
+            ++part.warnings;
+            held.reset();
+        }
+        return false;
+    };
+    const LineRange<decltype(stop)> range{0, stop};
+    const WarningFn hold = [&held](const std::u16string& text) { held = text; };
+    CBasicLineReader<AnsiUnits> reader(hold);
+    reader.Open(std::move(watched));
+    if (sink.onFields && decoding.ansiSplitsOnBytes)
+        part.whole =
+            ReadRecordFields(reader, range, CFieldDecoder(TextEncoding::Ansi, decoding.ansi), *sink.onFields);
+    else
+        part.whole = ReadRecords(reader, range, decoding.ansi, sink);
+    return part;
 }
 
 bool ReadDataFileTo(const ByteFileOpener& open, const std::u16string& path, const DataFileDecoding& decoding,
@@ -218,14 +309,23 @@ bool ReadDataFileTo(const ByteFileOpener& open, const std::u16string& path, cons
     try {
         std::unique_ptr<CByteFile> file = open(path);
         if (!file) return false;
-        TextEncoding encoding;
         if (decoding.encoding) {
-            encoding = *decoding.encoding;
-        } else {
-            encoding = DetectFileEncoding(*file);
-            file->Rewind();
+            ReadEncodedRecords(std::move(file), *decoding.encoding, decoding, warn, 0, sink);
+            return true;
         }
-        ReadEncodedRecords(std::move(file), encoding, decoding, warn, sink);
+        const AsciiPart ascii = ReadAsciiPart(*file, decoding, warn, sink);
+        if (ascii.whole) return true;
+        // Another byte: the encoding is decided from all the bytes, and the
+        // read goes on after the lines already handed on, whose warnings
+        // are not given twice.
+        file->Rewind();
+        const TextEncoding encoding = DetectFileEncoding(*file);
+        file->Rewind();
+        uint64_t given = 0;
+        const WarningFn rest = [&](const std::u16string& text) {
+            if (++given > ascii.warnings) warn(text);
+        };
+        ReadEncodedRecords(std::move(file), encoding, decoding, rest, ascii.lastLine, sink);
         return true;
     } catch (const CReadError&) {
         return false;

@@ -7,8 +7,8 @@
 //   decoding loses nothing it need not;
 // - the encoding the program decides on against a plain decision (byte-order
 //   marks, then the C library's iconv on whether the bytes are UTF-8), and
-//   the records read that way against the same bytes read in the encoding
-//   decided, each row's texts included;
+//   the records and warnings read that way against the same bytes read in
+//   the encoding decided, each row's texts included;
 // - each record's row texts on a made-up today: a Days Left of 0-366 and an
 //   age that agree with a day-by-day walk of the calendar for every real
 //   date, texts that read back as the record's values for every other one;
@@ -328,13 +328,22 @@ TextEncoding PlainEncoding(std::string_view bytes) {
     return beyondAscii && IconvReadsUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Ansi;
 }
 
-std::vector<CItem> ReadRecordsAs(std::string_view file, std::optional<TextEncoding> encoding) {
+// The records and the warnings of a file read with the encoding detected or
+// forced.
+struct ReadAs {
     std::vector<CItem> items;
+    std::vector<std::u16string> warnings;
+};
+
+ReadAs ReadRecordsAs(std::string_view file, std::optional<TextEncoding> encoding) {
+    ReadAs read;
     const DataFileDecoding decoding{encoding, DecodeWindows1252, true};
-    const bool read = ReadDataFile(MemoryOpener({{u"f", std::string(file)}}), u"f", decoding, WarningFn(),
-                                   [&items](const CItem& item) { items.push_back(item); });
-    FUZZ_CHECK(read, "reading a file in memory cannot fail");
-    return items;
+    const bool ok = ReadDataFile(
+        MemoryOpener({{u"f", std::string(file)}}), u"f", decoding,
+        [&read](const std::u16string& text) { read.warnings.push_back(text); },
+        [&read](const CItem& item) { read.items.push_back(item); });
+    FUZZ_CHECK(ok, "reading a file in memory cannot fail");
+    return read;
 }
 
 bool SameRecords(const std::vector<CItem>& a, const std::vector<CItem>& b) {
@@ -355,8 +364,11 @@ void CheckDetectedEncoding(std::string_view file, const Setting& setting) {
         inPieces.Feed(file.substr(at, 7));
     FUZZ_CHECK(inPieces.Result() == detected, "fed in pieces of 7 bytes the decision differs");
 
-    const std::vector<CItem> items = ReadRecordsAs(file, std::nullopt);
-    FUZZ_CHECK(SameRecords(items, ReadRecordsAs(file, detected)), "detected and forced encodings read apart");
+    const ReadAs read = ReadRecordsAs(file, std::nullopt);
+    const ReadAs forced = ReadRecordsAs(file, detected);
+    FUZZ_CHECK(SameRecords(read.items, forced.items), "detected and forced encodings read apart");
+    FUZZ_CHECK(read.warnings == forced.warnings, "detected and forced encodings warn apart");
+    const std::vector<CItem>& items = read.items;
     // Without its mark the file is the same text, for UTF-8 by the line decoder as well.
     if (detected == TextEncoding::Utf8) {
         const std::string_view text = file.substr(MarkLength(detected, file));

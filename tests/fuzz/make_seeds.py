@@ -116,6 +116,11 @@ DATA_FILE = {
     "utf16be": data_header() + b"\xfe\xff" + "1=Zoë;07.03.1985;0;;\r2=Bob;;1;;\r\n".encode("utf-16-be"),
     "utf16-odd-length": data_header() + b"\xff\xfe" + "1=Ann;07.03.1985;0;;\r\n".encode("utf-16-le") + b"2",
     "mark-only": data_header() + b"\xff\xfe",
+    # Bytes beyond ASCII only after the reader's first blocks: they decide how
+    # all of the file reads.
+    "utf8-late": data_header(cli=True) + b"x" * 3000 + b"\r\n" + README + "1=Jürgen;07.03.1985;1;;\r\n"
+    .encode("utf-8"),
+    "cp1252-late": data_header() + README * 30 + "1=Jürgen;07.03.1985;1;;\r\n".encode("cp1252"),
 }
 
 LIST_COMPARE = {

@@ -416,6 +416,68 @@ TEST(ReadDataFile, ReadErrorWhileLookingAtTheBytes) {
     EXPECT_FALSE(ReadWith("1=A;;1;;", std::nullopt, 0).ok);
 }
 
+TEST(ReadDataFile, BytesBeyondAsciiLateInTheFileDecideForAllOfIt) {
+    // A file is read as ASCII until a byte beyond it comes, and then in the
+    // encoding all of its bytes decide: what is handed on, warned about and
+    // returned is what reading it in that encoding from the start gives,
+    // nothing twice. The reader's blocks are 2048 bytes, so the late bytes
+    // come in blocks after the first.
+    const auto records = [](int from, int count) {
+        std::string text;
+        for (int i = from; i < from + count; ++i)
+            text += std::to_string(i) + "=Person " + std::to_string(i) + ";01.02.1990;1;p@x;\r\n";
+        return text;
+    };
+    const std::string overlong = "7=" + std::string(3000, 'o') + ";;0;;\r\n";
+    // A UTF-8 character ending exactly where the reader cuts a long line:
+    // cut before it in UTF-8, through it in ANSI.
+    const std::string cutAtUmlaut = "8=" + std::string(2044, 'c') + "\xc3\xbc tail;;0;;\r\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        TextEncoding encoding;
+        size_t failAt = std::string::npos;
+    };
+    std::string atBlock = records(0, 100);
+    atBlock.resize(4096 - 3, 'x'); // the late bytes start the third block
+    atBlock += "\r\n9=\xc3\xbc;;1;;\r\n";
+    std::string splitLineEnd = records(0, 100);
+    splitLineEnd.resize(4095, 'x'); // CR ends the second block, LF starts the third
+    splitLineEnd += "\r\n9=\xfc;;1;;\r\n";
+    const Case cases[] = {
+        {"UTF-8 late", records(0, 300) + "9=J\xc3\xbcrgen;01.01.2000;1;;\r\n" + records(300, 5),
+         TextEncoding::Utf8},
+        {"windows-1252 late", records(0, 300) + "9=J\xfcrgen;01.01.2000;1;;\r\n" + records(300, 5),
+         TextEncoding::Ansi},
+        {"UTF-8 early, ill-formed late", "1=\xc3\xbc;;1;;\r\n" + records(0, 300) + "9=\xfc;;1;;\r\n",
+         TextEncoding::Ansi},
+        {"overlong lines before and around the late bytes",
+         overlong + records(0, 100) + overlong + cutAtUmlaut + overlong + records(100, 3),
+         TextEncoding::Utf8},
+        {"the same read as ANSI",
+         overlong + records(0, 100) + overlong + cutAtUmlaut + "9=\xfc;;1;;\r\n" + overlong,
+         TextEncoding::Ansi},
+        {"late bytes at the start of a block", atBlock, TextEncoding::Utf8},
+        {"a line end split around the block of the late bytes", splitLineEnd, TextEncoding::Ansi},
+        {"an end of the data before the late bytes",
+         records(0, 100) + "=\r\n" + records(100, 100) + "9=\xc3\xbc;;1;;\r\n", TextEncoding::Utf8},
+        {"a read error after the late bytes", records(0, 200) + "9=\xc3\xbc;;1;;\r\n" + records(200, 200),
+         TextEncoding::Utf8, 12000},
+        {"a read error before them", records(0, 300) + "9=\xc3\xbc;;1;;\r\n", TextEncoding::Utf8, 4096},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(DetectEncoding(c.bytes), c.encoding);
+        const Detected detected = ReadWith(c.bytes, std::nullopt, c.failAt);
+        const Detected forced = ReadWith(c.bytes, c.encoding, c.failAt);
+        EXPECT_EQ(detected.ok, forced.ok);
+        EXPECT_EQ(detected.ok, c.failAt == std::string::npos);
+        EXPECT_EQ(detected.records, forced.records);
+        EXPECT_EQ(detected.warnings, forced.warnings);
+        EXPECT_FALSE(forced.records.empty());
+    }
+}
+
 TEST(ReadDataFile, ReadErrorKeepsTheRecordsBeforeIt) {
     std::string content;
     for (int i = 0; i < 100; ++i)
