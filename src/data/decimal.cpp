@@ -37,8 +37,12 @@ template <class Char> Char* WriteDecimalTo(Char* out, int64_t value, int minDigi
     // The magnitude as unsigned, so that INT64_MIN needs no special case.
     uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     int digits = 1;
-    for (uint64_t rest = magnitude / 10; rest != 0; rest /= 10)
-        ++digits;
+    // Days, months, years and ages: counted without a division.
+    if (magnitude < 10000)
+        digits = magnitude < 100 ? (magnitude < 10 ? 1 : 2) : (magnitude < 1000 ? 3 : 4);
+    else
+        for (uint64_t rest = magnitude / 10; rest != 0; rest /= 10)
+            ++digits;
     if (value < 0) *out++ = Char('-');
     for (int zeros = minDigits - digits; zeros > 0; --zeros)
         *out++ = Char('0');
