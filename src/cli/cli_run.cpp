@@ -1,9 +1,8 @@
 #include "cli/cli_run.h"
 
 #include "cli/cli_options.h"
+#include "cli/listed_records.h"
 #include "cli/output_buffer.h"
-#include "cli/record_store.h"
-#include "cli/row_order.h"
 #include "data/row_texts.h"
 #include "data/text_codecs.h"
 #include "reminders/reminder_rule.h"
@@ -16,15 +15,10 @@ namespace {
 // tab, and the line end.
 constexpr size_t kListCellsMax = 3 * (1 + kCellTextMax) + 1;
 
-void PrintList(const CRowOrder& rows, const Date& today, bool shortDates, COutputBuffer& out) {
+void PrintList(const CListedRecords& records, const Date& today, bool shortDates, COutputBuffer& out) {
     // The name is written as stored; the other cells come from the date.
     CItem item;
-    constexpr size_t kAhead = 16;
-    for (size_t k = 0; k < kAhead; ++k)
-        rows.Prefetch(k);
-    for (size_t k = 0; k < rows.Size(); ++k) {
-        rows.Prefetch(k + kAhead);
-        const CStoredRecord& record = rows.Record(k);
+    records.ForEach([&](const CStoredRecord& record) {
         record.DateTo(item);
         const std::string_view name = record.Name();
         out.Append(name.size() + kListCellsMax, [&](char* at) {
@@ -36,20 +30,19 @@ void PrintList(const CRowOrder& rows, const Date& today, bool shortDates, COutpu
             *at++ = '\n';
             return at;
         });
-    }
+    });
 }
 
-void PrintDue(const CRowOrder& rows, const Date& today, bool shortDates, int16_t notifyDays,
+void PrintDue(const CListedRecords& records, const Date& today, bool shortDates, int16_t notifyDays,
               COutputBuffer& out) {
     CItem item;
     RowTexts texts;
     std::string text;
     bool first = true;
-    for (size_t k = 0; k < rows.Size(); ++k) {
-        const CStoredRecord& record = rows.Record(k);
+    records.ForEach([&](const CStoredRecord& record) {
         record.DateTo(item);
         MakeRowTexts(item, today, shortDates, texts);
-        if (!IsDue(texts.daysLeft, notifyDays)) continue;
+        if (!IsDue(texts.daysLeft, notifyDays)) return;
         record.To(item);
         const ReminderTexts popup = MakeReminderTexts(item, texts.age, texts.birthday);
         if (!first) out.Append("\n");
@@ -61,7 +54,7 @@ void PrintDue(const CRowOrder& rows, const Date& today, bool shortDates, int16_t
             text += '\n';
             out.Append(text);
         }
-    }
+    });
 }
 
 } // namespace
@@ -92,23 +85,23 @@ int RunCli(const std::vector<std::string>& args, const CliPlatform& platform, co
     }
 
     const std::u16string path = options.file ? Utf8ToUtf16(*options.file) : platform.defaultFile;
+    const Date today = options.today ? *options.today : platform.today();
     // The list shows no addresses.
-    CRecordStore store(options.command == CliCommand::Due);
+    CListedRecords records(options.command == CliCommand::Due, today, options.shortDates, options.sortColumn,
+                           options.ascending);
     const bool loaded = ReadDataFile(
         platform.open, path, decoding, [&err](const std::u16string& text) { err(Utf16ToUtf8(text) + "\n"); },
-        [&store](const CItem& item) { store.Add(item); },
-        [&store](const RecordFields<char>& fields, const CFieldDecoder& decoder) {
-            store.Add(fields, decoder);
+        [&records](const CItem& item) { records.Add(item); },
+        [&records](const RecordFields<char>& fields, const CFieldDecoder& decoder) {
+            records.Add(fields, decoder);
         });
     if (!loaded) err(Utf16ToUtf8(kLoadFailedMessage) + "\n");
 
-    const Date today = options.today ? *options.today : platform.today();
-    const CRowOrder rows(store, today, options.shortDates, options.sortColumn, options.ascending);
     COutputBuffer buffer(out);
     if (options.command == CliCommand::List)
-        PrintList(rows, today, options.shortDates, buffer);
+        PrintList(records, today, options.shortDates, buffer);
     else
-        PrintDue(rows, today, options.shortDates, options.notifyDays, buffer);
+        PrintDue(records, today, options.shortDates, options.notifyDays, buffer);
     buffer.Flush();
     return loaded ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 
 #include "cli/cli_stdio.h"
 #include "cli/code_page_iconv.h"
+#include "cli/read_ahead_file.h"
 #include "data/byte_file_stdio.h"
 #include "data/text_codecs.h"
 
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     CliPlatform platform;
     platform.defaultFile = Utf8ToUtf16(ProgramFolder(argc > 0 ? argv[0] : nullptr) + "Fennora.ini");
-    platform.open = OpenStdioFile;
+    platform.open = [](const std::u16string& path) { return ReadAhead(OpenStdioFile(path)); };
     platform.defaultDecode = DecodeWindows1252;
     platform.defaultSplitsOnBytes = true;
     platform.codePage = IconvDecoder;

@@ -7,9 +7,13 @@
 
 using WriteFn = std::function<void(std::string_view bytes)>;
 
-// Collects output and hands it on to write in pieces of about a megabyte.
+// Collects output and hands it on to write in pieces of about kSize bytes.
 class COutputBuffer {
   public:
+    // As much as a pipe holds; more gains nothing, and a larger buffer costs
+    // its first touch.
+    static constexpr size_t kSize = size_t{64} << 10;
+
     explicit COutputBuffer(const WriteFn& write) : m_write(write), m_bytes(kSize) {}
     COutputBuffer(const COutputBuffer&) = delete;
     COutputBuffer& operator=(const COutputBuffer&) = delete;
@@ -36,7 +40,6 @@ class COutputBuffer {
     }
 
   private:
-    static constexpr size_t kSize = size_t{1} << 20;
     const WriteFn& m_write;
     std::vector<char> m_bytes;
     size_t m_used = 0;

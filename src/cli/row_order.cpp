@@ -60,9 +60,9 @@ uint64_t NamePrefixKey(std::string_view name, std::u16string& scratch) {
     return key;
 }
 
-// The number the list's comparison sees in a row's cell (DigitNumberValue);
-// false when it has more digits than 64 bits hold.
-bool CellKey(const CItem& item, const Date& today, bool shortDates, int column, uint64_t& key) {
+} // namespace
+
+bool RowSortKey(const CItem& item, const Date& today, bool shortDates, int column, uint64_t& key) {
     int64_t number = 0;
     if (column != ColumnBirthday) {
         // A number's text holds the digits of its magnitude, and "-" none.
@@ -73,8 +73,6 @@ bool CellKey(const CItem& item, const Date& today, bool shortDates, int column, 
     const char* const end = WriteCellText(text, item, today, shortDates, column);
     return DigitNumberValue(std::string_view(text, static_cast<size_t>(end - text)), key);
 }
-
-} // namespace
 
 CRowOrder::CRowOrder(const CRecordStore& store, const Date& today, bool shortDates, int column,
                      bool ascending)
@@ -128,7 +126,7 @@ void CRowOrder::OrderByNumber(const Date& today, bool shortDates, int column, bo
     for (size_t i = 0; i < n; ++i) {
         m_records[i]->DateTo(item);
         uint64_t value = 0;
-        if (!CellKey(item, today, shortDates, column, value) || value > UINT32_MAX) {
+        if (!RowSortKey(item, today, shortDates, column, value) || value > UINT32_MAX) {
             OrderByCellTexts(today, shortDates, column, ascending);
             return;
         }

@@ -37,6 +37,11 @@ class CRowOrder {
     CLargeArray<uint32_t> m_order;               // file places in list order
 };
 
+// The number the list's comparison sees in a row's cell (DigitNumberValue)
+// of every column but the name; false when it has more digits than 64 bits
+// hold.
+bool RowSortKey(const CItem& item, const Date& today, bool shortDates, int column, uint64_t& key);
+
 // One row of the sorted list: its record and the record's place in the file.
 struct CSortedRow {
     const CStoredRecord* record;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/listed_records.h"
 #include "cli/record_store.h"
 #include "cli/row_order.h"
 #include "data/list_compare.h"
@@ -185,6 +186,20 @@ void CheckStoreAndOrder(const std::vector<CItem>& items, const std::vector<RowTe
                            where() + ": not a permutation");
                 seen[row.index] = true;
             }
+            // The console's list, ordered as it is read, gives the same rows.
+            CListedRecords listed(true, setting.today, setting.shortDates, column, ascending);
+            for (const CItem& item : items)
+                listed.Add(item);
+            size_t row = 0;
+            listed.ForEach([&](const CStoredRecord& record) {
+                FUZZ_CHECK(row < order.size(), where() + ": too many listed rows");
+                const CStoredRecord& expected = *order[row++].record;
+                FUZZ_CHECK(record.day == expected.day && record.month == expected.month &&
+                               record.year == expected.year && record.male == expected.male &&
+                               record.Name() == expected.Name() && record.Email() == expected.Email(),
+                           where() + ": listed row " + std::to_string(row - 1) + " is another record");
+            });
+            FUZZ_CHECK(row == order.size() && listed.Size() == order.size(), where() + ": listed rows");
             const intptr_t param = SortParam(SortKindForColumn(column), ascending);
             for (size_t k = 1; k < order.size(); ++k) {
                 const size_t a = order[k - 1].index, b = order[k].index;

@@ -31,13 +31,15 @@ TEST(OutputBuffer, HandsOnEverythingInOrderInLargePieces) {
             buffer.Append(line.size() + 50, [&line](char* at) { return line.copy(at, line.size()) + at; });
             buffer.Append("");
             expected += line;
+            if (expected.size() < COutputBuffer::kSize - 64) {
+                ASSERT_EQ(sink.pieces.size(), 0u) << "nothing before a full buffer";
+            }
         }
-        EXPECT_EQ(sink.pieces.size(), 0u) << "nothing before a megabyte";
     } // the rest on destruction
     EXPECT_EQ(sink.Whole(), expected);
     ASSERT_GE(sink.pieces.size(), 1u);
     for (size_t i = 0; i + 1 < sink.pieces.size(); ++i)
-        EXPECT_GT(sink.pieces[i].size(), (size_t{1} << 20) - 64) << i;
+        EXPECT_GT(sink.pieces[i].size(), COutputBuffer::kSize - 64) << i;
 }
 
 TEST(OutputBuffer, RoomLargerThanTheBuffer) {

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <random>
+#include <tuple>
 #include <vector>
 
+#include "cli/listed_records.h"
 #include "data/list_compare.h"
 #include "data/row_texts.h"
 
@@ -26,6 +28,19 @@ std::vector<size_t> ReferenceOrder(const std::vector<CItem>& items, const Date& 
         return CompareCellTexts(rows[a].Column(column), rows[b].Column(column), param) < 0;
     });
     return order;
+}
+
+// What a stored record holds, comparable.
+using Stored = std::tuple<std::u16string, int32_t, int32_t, int32_t, bool, std::u16string>;
+
+Stored StoredOf(const CItem& item) {
+    return {item.m_strName, item.m_nDay, item.m_nMonth, item.m_nYear, item.m_bMale, item.m_strEmail};
+}
+
+Stored StoredOf(const CStoredRecord& record) {
+    CItem item;
+    record.To(item);
+    return StoredOf(item);
 }
 
 TEST(RowOrder, AgreesWithAStableSortOfTheTexts) {
@@ -67,14 +82,62 @@ TEST(RowOrder, AgreesWithAStableSortOfTheTexts) {
                     SCOPED_TRACE("column " + std::to_string(column) +
                                  (ascending ? " ascending" : " descending") +
                                  (shortDates ? " short" : " long") + " year " + std::to_string(today.year));
+                    const std::vector<size_t> expected =
+                        ReferenceOrder(items, today, shortDates, column, ascending);
                     std::vector<size_t> order;
                     for (const CSortedRow& row : SortRows(store, today, shortDates, column, ascending)) {
                         EXPECT_EQ(row.record->day, items[row.index].m_nDay);
                         order.push_back(row.index);
                     }
-                    EXPECT_EQ(order, ReferenceOrder(items, today, shortDates, column, ascending));
+                    EXPECT_EQ(order, expected);
+
+                    // The console's list, ordered as the records come: the
+                    // same records in the same places.
+                    CListedRecords listed(true, today, shortDates, column, ascending);
+                    for (const CItem& item : items)
+                        listed.Add(item);
+                    EXPECT_EQ(listed.Size(), items.size());
+                    std::vector<Stored> rows;
+                    listed.ForEach([&](const CStoredRecord& record) { rows.push_back(StoredOf(record)); });
+                    std::vector<Stored> expectedRows;
+                    for (size_t index : expected)
+                        expectedRows.push_back(StoredOf(items[index]));
+                    EXPECT_EQ(rows, expectedRows);
                 }
             }
+        }
+    }
+}
+
+TEST(ListedRecords, ManyRecordsOfEveryNumberInManyChunks) {
+    // Enough records that each number's group fills chunk after chunk, among
+    // names longer than a chunk, and ages too large for a group.
+    std::mt19937 random(7);
+    std::vector<CItem> items(60000);
+    for (size_t i = 0; i < items.size(); ++i) {
+        CItem& item = items[i];
+        item.m_strName = u"Person " + std::u16string(i % 97 == 0 ? 12000 : i % 20, u'x');
+        item.m_strEmail = i % 3 == 0 ? u"p@example.org" : u"";
+        item.m_nDay = static_cast<int32_t>(1 + random() % 28);
+        item.m_nMonth = static_cast<int32_t>(1 + random() % 12);
+        item.m_nYear =
+            i % 50 == 0 ? static_cast<int32_t>(random() % 10000) : 1930 + static_cast<int32_t>(random() % 90);
+        item.m_bMale = random() % 2 == 0;
+    }
+    const Date today{2024, 6, 10};
+    for (int column : {ColumnDaysLeft, ColumnAge}) {
+        for (bool ascending : {true, false}) {
+            SCOPED_TRACE("column " + std::to_string(column) + (ascending ? " ascending" : " descending"));
+            CListedRecords listed(true, today, false, column, ascending);
+            for (const CItem& item : items)
+                listed.Add(item);
+            std::vector<Stored> rows;
+            listed.ForEach([&](const CStoredRecord& record) { rows.push_back(StoredOf(record)); });
+            std::vector<Stored> expected;
+            for (size_t index : ReferenceOrder(items, today, false, column, ascending))
+                expected.push_back(StoredOf(items[index]));
+            ASSERT_EQ(rows.size(), expected.size());
+            EXPECT_TRUE(rows == expected);
         }
     }
 }
