@@ -5,23 +5,25 @@
 namespace {
 
 // Days left never reach 400, and ages of this era stay far below this.
-constexpr size_t kGroupCount = 4096;
+constexpr uint64_t kGroupCount = 4096;
 
 } // namespace
 
 CListedRecords::CListedRecords(bool withEmail, const Date& today, bool shortDates, int column, bool ascending)
     : m_today(today), m_bShortDates(shortDates), m_column(column), m_bAscending(ascending),
-      m_maker(withEmail), m_groups(column == ColumnName ? 0 : kGroupCount), m_rest(withEmail) {}
+      m_bGrouped(column != ColumnName), m_maker(withEmail), m_rest(withEmail) {}
 
 void CListedRecords::Add(const RecordParts& parts) {
     m_item.m_nDay = parts.day;
     m_item.m_nMonth = parts.month;
     m_item.m_nYear = parts.year;
     uint64_t key = 0;
-    if (!m_groups.empty() && RowSortKey(m_item, m_today, m_bShortDates, m_column, key) &&
-        key < m_groups.size())
-        m_groups[static_cast<size_t>(key)].Append(m_arena, parts);
-    else
+    if (m_bGrouped && RowSortKey(m_item, m_today, m_bShortDates, m_column, key) && key < kGroupCount) {
+        const auto group = static_cast<size_t>(key);
+        if (group >= m_groups.size()) m_groups.resize(group + 1);
+        m_groups[group].Append(m_arena, parts);
+    } else {
         m_rest.Add(parts);
+    }
     ++m_size;
 }

@@ -58,9 +58,10 @@ class CListedRecords {
     bool m_bShortDates;
     int m_column;
     bool m_bAscending;
+    bool m_bGrouped; // false when the names decide
     CRecordMaker m_maker;
     CRecordArena m_arena;
-    std::vector<CRecordChain> m_groups; // by number: none when the names decide
+    std::vector<CRecordChain> m_groups; // by number, up to the largest so far
     CRecordStore m_rest;
     size_t m_size = 0;
     CItem m_item; // the date of a record on its way

@@ -19,6 +19,7 @@ uint64_t Magnitude(int64_t number) {
 // radix sort in 16-bit digits, one pass for keys below 65536.
 void SortPlacesByKey(const CLargeArray<uint32_t>& keys, uint32_t maxKey, CLargeArray<uint32_t>& order) {
     const size_t n = keys.size();
+    if (n == 0) return;
     constexpr uint32_t kDigit = 1u << 16;
     std::vector<size_t> starts(kDigit);
     const auto scatter = [&](int shift, auto placeAt, CLargeArray<uint32_t>& out) {
