@@ -294,13 +294,8 @@ AsciiPart ReadAsciiPart(CByteFile& file, const DataFileDecoding& decoding, const
     };
     const LineRange<decltype(stop)> range{0, stop};
     const WarningFn hold = [&held](const std::u16string& text) { held = text; };
-    CBasicLineReader<AnsiUnits> reader(hold);
-    reader.Open(std::move(watched));
-    if (sink.onFields && decoding.ansiSplitsOnBytes)
-        part.whole =
-            ReadRecordFields(reader, range, CFieldDecoder(TextEncoding::Ansi, decoding.ansi), *sink.onFields);
-    else
-        part.whole = ReadRecords(reader, range, decoding.ansi, sink);
+    part.whole = ReadEightBitRecords<AnsiUnits>(std::move(watched), TextEncoding::Ansi, decoding.ansi,
+                                                decoding.ansiSplitsOnBytes, hold, range, sink);
     return part;
 }
 
