@@ -11,14 +11,16 @@ constexpr uint64_t kGroupCount = 4096;
 
 CListedRecords::CListedRecords(bool withEmail, const Date& today, bool shortDates, int column, bool ascending)
     : m_today(today), m_bShortDates(shortDates), m_column(column), m_bAscending(ascending),
-      m_bGrouped(column != ColumnName), m_maker(withEmail), m_rest(withEmail) {}
+      m_maker(withEmail), m_rest(withEmail) {}
 
 void CListedRecords::Add(const RecordParts& parts) {
     m_item.m_nDay = parts.day;
     m_item.m_nMonth = parts.month;
     m_item.m_nYear = parts.year;
     uint64_t key = 0;
-    if (m_bGrouped && RowSortKey(m_item, m_today, m_bShortDates, m_column, key) && key < kGroupCount) {
+    // The names decide by their texts: no number groups them.
+    if (m_column != ColumnName && RowSortKey(m_item, m_today, m_bShortDates, m_column, key) &&
+        key < kGroupCount) {
         const auto group = static_cast<size_t>(key);
         if (group >= m_groups.size()) m_groups.resize(group + 1);
         m_groups[group].Append(m_arena, parts);

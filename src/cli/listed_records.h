@@ -58,7 +58,6 @@ class CListedRecords {
     bool m_bShortDates;
     int m_column;
     bool m_bAscending;
-    bool m_bGrouped; // false when the names decide
     CRecordMaker m_maker;
     CRecordArena m_arena;
     std::vector<CRecordChain> m_groups; // by number, up to the largest so far
