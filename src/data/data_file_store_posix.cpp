@@ -47,6 +47,9 @@ std::u16string SaveError(int error, bool inFolder) {
     case EACCES:
     case EPERM:
         return Because(inFolder ? "the folder may not be written in" : "the file may not be written", error);
+    case ENOENT:
+    case ENOTDIR:
+        return Because("its folder does not exist", error);
     case EROFS:
         return Because("the disk is read-only", error);
     case ENOSPC:

@@ -40,9 +40,9 @@ std::wstring Cause(DWORD error) {
         break;
     }
     wchar_t* text = nullptr;
-    const DWORD length =
-        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                            FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     std::wstring cause = length > 0 ? std::wstring(text, length) : L"error " + std::to_wstring(error);
     if (text) LocalFree(text);
     while (!cause.empty() && (cause.back() == L'\n' || cause.back() == L'\r' || cause.back() == L'.'))
@@ -139,7 +139,8 @@ SaveOutcome Save(const std::u16string& path16, std::string_view bytes, bool exis
         // already moved them there), then the new file is moved over.
         const bool oldStillThere = GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
         if (!oldStillThere || CopyFileW(path.c_str(), backup.c_str(), FALSE)) {
-            moved = MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+            moved = MoveFileExW(temporary.c_str(), path.c_str(),
+                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
         }
         if (!moved) error = GetLastError();
     }
@@ -162,8 +163,8 @@ bool EncodeCodePage(unsigned codePage, std::u16string_view text, std::string& ou
     const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
     const int units = static_cast<int>(text.size());
     BOOL usedDefault = FALSE;
-    const int size = WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, wide, units, nullptr, 0, nullptr,
-                                         &usedDefault);
+    const int size =
+        WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, wide, units, nullptr, 0, nullptr, &usedDefault);
     if (size <= 0 || usedDefault) return false;
     out.resize(static_cast<size_t>(size));
     WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, wide, units, out.data(), size, nullptr, &usedDefault);
