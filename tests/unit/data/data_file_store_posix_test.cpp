@@ -21,9 +21,9 @@ namespace {
 class PosixStoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_folder = fs::temp_directory_path() /
-                   ("fennora-store-" + std::to_string(getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_folder =
+            fs::temp_directory_path() / ("fennora-store-" + std::to_string(getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
     }
@@ -65,7 +65,8 @@ TEST_F(PosixStoreTest, SavesReplacingTheFileAndKeepsOneBackup) {
     EXPECT_EQ(Contents(m_folder / "Fennora.ini"), "first\r\n");
     EXPECT_FALSE(fs::exists(m_folder / "Fennora.ini.bak"));
 
-    fs::permissions(m_folder / "Fennora.ini", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::permissions(m_folder / "Fennora.ini",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_TRUE(store.save(Path(), "second", true).saved);
     ASSERT_TRUE(store.save(Path(), "third", true).saved);
     const FileBytes read = store.read(Path());
@@ -138,8 +139,8 @@ TEST_F(PosixStoreTest, AKillAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
         for (const std::string& stray : Strays())
             fs::remove(m_folder / stray);
     }
-    std::printf("kills: %d, old file %d times, new file %d times, one save %.1f ms\n", kKills, seen[0], seen[1],
-                std::chrono::duration<double, std::milli>(once).count());
+    std::printf("kills: %d, old file %d times, new file %d times, one save %.1f ms\n", kKills, seen[0],
+                seen[1], std::chrono::duration<double, std::milli>(once).count());
 }
 
 } // namespace
