@@ -47,6 +47,8 @@ struct HeldKeys {
 CPeople::CPeople(const Date& today, bool shortDates, uint8_t sortColumn, bool ascending)
     : m_today(today), m_bShortDates(shortDates), m_nSortColumn(sortColumn), m_bAscending(ascending) {}
 
+CPeople::CPeople(CPeople&&) noexcept = default;
+CPeople& CPeople::operator=(CPeople&&) noexcept = default;
 CPeople::~CPeople() = default;
 
 int CPeople::CompareRows(std::u16string_view cellA, uint64_t placeA, std::u16string_view cellB,

@@ -46,6 +46,8 @@ class CPeople {
     CPeople(const Date& today, bool shortDates, uint8_t sortColumn, bool ascending);
     CPeople(const CPeople&) = delete;
     CPeople& operator=(const CPeople&) = delete;
+    CPeople(CPeople&&) noexcept;
+    CPeople& operator=(CPeople&&) noexcept;
     ~CPeople();
 
     // Everyone anew, in file order (a read of the data file). A person whose
