@@ -28,12 +28,9 @@ void DecodeThreadAnsi(std::string_view bytes, std::u16string& out) {
     DecodeCodePage(CP_THREAD_ACP, bytes, out);
 }
 
-void ShowLineWarningBox(const std::u16string& text) {
-    MessageBoxW(nullptr, AsWide(text.c_str()), L"Warning !", MB_ICONWARNING);
-}
-
-bool LoadDataFileNextToProgram(CItemArray& items) {
+bool LoadDataFileNextToProgram(CPersonRecords& people, const WarningFn& warn) {
     return ReadDataFile(OpenSharedReadFile, ToU16(DataFilePath()),
-                        DataFileDecoding{std::nullopt, DecodeThreadAnsi}, ShowLineWarningBox,
-                        [&items](const CItem& item) { items.push_back(std::make_unique<CItem>(item)); });
+                        DataFileDecoding{std::nullopt, DecodeThreadAnsi}, warn, [&people](const CItem& item) {
+                            people.push_back({item, RecordSource{}});
+                        });
 }

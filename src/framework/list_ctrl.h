@@ -20,17 +20,27 @@ class CListCtrl : public CWnd {
     LPARAM GetItemData(int row) const;
     int GetItemCount() const { return static_cast<int>(SendMessage(LVM_GETITEMCOUNT)); }
     BOOL DeleteAllItems() { return static_cast<BOOL>(SendMessage(LVM_DELETEALLITEMS)); }
+    BOOL DeleteItem(int row) {
+        return static_cast<BOOL>(SendMessage(LVM_DELETEITEM, static_cast<WPARAM>(row)));
+    }
+    // The next row after start (-1: from the first) with the LVNI_ flags, or -1.
+    int GetNextItem(int start, UINT flags) const {
+        return static_cast<int>(
+            SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(start), MAKELPARAM(flags, 0)));
+    }
+    // Sets the states in mask (LVIS_SELECTED, LVIS_FOCUSED...) to those of
+    // state; row -1 is every row.
+    BOOL SetItemState(int row, UINT state, UINT mask);
+    int SetSelectionMark(int row) { return static_cast<int>(SendMessage(LVM_SETSELECTIONMARK, 0, row)); }
+    BOOL EnsureVisible(int row, BOOL partialOK) {
+        return static_cast<BOOL>(SendMessage(LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), partialOK));
+    }
     // Makes room for rows rows in advance.
     BOOL SetItemCount(int rows) {
         return static_cast<BOOL>(SendMessage(LVM_SETITEMCOUNT, static_cast<WPARAM>(rows)));
     }
     // With redraw off the list neither paints nor updates its scroll bars.
     void SetRedraw(BOOL redraw) { SendMessage(WM_SETREDRAW, static_cast<WPARAM>(redraw)); }
-    // The list calls compare with two rows' item data and param.
-    BOOL SortItems(PFNLVCOMPARE compare, LPARAM param) {
-        return static_cast<BOOL>(
-            SendMessage(LVM_SORTITEMS, static_cast<WPARAM>(param), reinterpret_cast<LPARAM>(compare)));
-    }
     // Returns the image list held before; the list does not take ownership
     // when it has LVS_SHAREIMAGELISTS.
     HIMAGELIST SetImageList(HIMAGELIST images, int kind) {
