@@ -32,7 +32,7 @@ const Entry CFennoraDlg::kMessageTable[] = {
 
 bool CFennoraDlg::OnMessageTable(const Message& m, LRESULT& result) {
     return DispatchTable(*this, kMessageTable, m, result) || OnLiveMessage(m, result) ||
-           CDialog::OnMessageTable(m, result);
+           OnDisplayMessage(m, result) || CDialog::OnMessageTable(m, result);
 }
 
 LRESULT CFennoraDlg::OnPaint(WPARAM, LPARAM) {
@@ -113,9 +113,7 @@ LRESULT CFennoraDlg::OnShowWindow(WPARAM show, LPARAM) {
 
 LRESULT CFennoraDlg::OnSize(WPARAM, LPARAM size) {
     Default();
-    if (!m_listCtrl.GetSafeHwnd()) return 0;
-    for (const layout::ControlPlace& place : layout::ControlPlaces(LOWORD(size), HIWORD(size)))
-        ::MoveWindow(GetDlgItem(place.id), place.x, place.y, place.width, place.height, TRUE);
+    LayOutControls(LOWORD(size), HIWORD(size));
     return 0;
 }
 
