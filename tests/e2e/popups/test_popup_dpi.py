@@ -148,7 +148,8 @@ class Dpi96(Scaled, PopupTestCase):
         list_window = program.control(IDC_LIST)
         before = [c["width"] for c in program.columns()]
         rect = program.info()["rect"]
-        suggested = [rect[0], rect[1], rect[0] + (rect[2] - rect[0]) * 3 // 2, rect[1] + (rect[3] - rect[1]) * 3 // 2]
+        # Half as big again, still in the bottom-right corner.
+        suggested = [rect[2] - (rect[2] - rect[0]) * 3 // 2, rect[3] - (rect[3] - rect[1]) * 3 // 2, rect[2], rect[3]]
         self.driver.call("send_dpi_changed", program.hwnd, 144, *suggested)
         self.assertEqual(suggested, program.info()["rect"])
         self.assertEqual([muldiv(w, 144) for w in before], [c["width"] for c in program.columns()])
