@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -173,6 +174,81 @@ TEST(PopupScale, ThemeAndScaleInEitherOrder) {
     for (CPopupCore* popup : {&first, &second}) {
         EXPECT_EQ(popup->m_pPainter->Scale().Dpi(), 144);
         EXPECT_EQ(popup->m_pPainter->m_fntText.height, -17);
+    }
+}
+
+// The bands and stripes of the other themes for a 329 x 78 popup (its
+// size scaled), worked out from the 96-DPI look with each size rounded on
+// its own.
+TEST(PopupScale, OtherThemesBandsAtEachDpi) {
+    struct Row {
+        int dpi;
+        Rect band, classicStripe, flatStripe, softTop, softMiddle, softBottom;
+    } rows[] = {
+        {96,
+         {1, 1, 328, 23},
+         {4, 26, 34, 74},
+         {2, 24, 32, 76},
+         {2, 2, 327, 14},
+         {2, 25, 327, 42},
+         {2, 42, 327, 76}},
+        {120,
+         {1, 1, 410, 29},
+         {5, 32, 43, 93},
+         {2, 30, 40, 96},
+         {2, 2, 409, 17},
+         {2, 31, 409, 52},
+         {2, 52, 409, 96}},
+        {144,
+         {2, 2, 492, 35},
+         {7, 41, 52, 110},
+         {4, 37, 49, 113},
+         {4, 4, 490, 22},
+         {4, 39, 490, 64},
+         {4, 64, 490, 113}},
+        {192,
+         {2, 2, 656, 46},
+         {8, 52, 68, 148},
+         {4, 48, 64, 152},
+         {4, 4, 654, 28},
+         {4, 50, 654, 84},
+         {4, 84, 654, 152}},
+        {288,
+         {3, 3, 984, 69},
+         {12, 78, 102, 222},
+         {6, 72, 96, 228},
+         {6, 6, 981, 42},
+         {6, 75, 981, 126},
+         {6, 126, 981, 228}},
+    };
+    auto paint = [](int theme, int dpi) {
+        const FakePaintSource source;
+        FakeHost host;
+        CPopupCore popup(host, source, {0, 0, 2000, 1500});
+        popup.m_nWidth = RoundedQuotient(329, dpi, 96);
+        popup.m_nHeight = RoundedQuotient(78, dpi, 96);
+        popup.SetScale(PopupScale(dpi));
+        popup.SelectTheme(theme);
+        RecordingCanvas rec;
+        popup.Paint(rec);
+        return rec.commands;
+    };
+    auto has = [](const std::vector<std::string>& commands, const std::string& command) {
+        return std::find(commands.begin(), commands.end(), command) != commands.end();
+    };
+    using R = RecordingCanvas;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.dpi);
+        const auto classic = paint(ThemeClassic, row.dpi);
+        EXPECT_TRUE(has(classic, "hgrad " + R::Box(row.band) + " 000080>18B4C0"));
+        EXPECT_TRUE(has(classic, "fill " + R::Box(row.classicStripe) + " 000080"));
+        const auto flat = paint(ThemeFlat, row.dpi);
+        EXPECT_TRUE(has(flat, "hgrad " + R::Box(row.band) + " 000080>18B4C0"));
+        EXPECT_TRUE(has(flat, "fill " + R::Box(row.flatStripe) + " 000080"));
+        const auto soft = paint(ThemeSoft, row.dpi);
+        EXPECT_TRUE(has(soft, "vgrad " + R::Box(row.softTop) + " CFD7EC>FFFFFF"));
+        EXPECT_TRUE(has(soft, "vgrad " + R::Box(row.softMiddle) + " CFDDF4>FFFFFF"));
+        EXPECT_TRUE(has(soft, "vgrad " + R::Box(row.softBottom) + " FFFFFF>CFDDF4"));
     }
 }
 
