@@ -360,12 +360,16 @@ def main():
     def at(name):
         return os.path.join(here, name)
 
-    write_ico(at('fennora.ico'), [gift_box(16), gift_box(32), gift_box(48)])
-    write_ico(at('man.ico'), [man_small(16)])
-    write_ico(at('woman.ico'), [woman_small(16)])
-    write_ico(at('popup_close.ico'), [close_cross(16)])
-    write_ico(at('popup_woman.ico'), [woman_large(32)])
-    write_ico(at('popup_man.ico'), [man_large(32)])
+    # Every icon holds an image drawn for each size Windows asks for at the
+    # usual display scalings (100 % to 300 %), so none is ever stretched:
+    # the list's and the close button's 16 and the person's 32 at 96 DPI.
+    sizes = [16, 20, 24, 32, 40, 48, 64, 96]
+    write_ico(at('fennora.ico'), [gift_box(n) for n in sizes + [256]])
+    write_ico(at('man.ico'), [man_small(n) for n in sizes])
+    write_ico(at('woman.ico'), [woman_small(n) for n in sizes])
+    write_ico(at('popup_close.ico'), [close_cross(n) for n in sizes])
+    write_ico(at('popup_woman.ico'), [woman_large(n) for n in sizes])
+    write_ico(at('popup_man.ico'), [man_large(n) for n in sizes])
     write_mono_cur(at('hand.cur'), HAND, HAND_HOT_SPOT)
 
 

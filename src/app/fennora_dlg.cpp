@@ -8,6 +8,7 @@
 #include "app/settings_values.h"
 #include "app/window_layout.h"
 #include "data/list_columns.h"
+#include "framework/dpi_win32.h"
 #include "framework/resources.h"
 #include "geometry/rect_win32.h"
 
@@ -37,11 +38,17 @@ void CFennoraDlg::DoDataExchange() {
 
 BOOL CFennoraDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    // The template is laid out at the DPI the window was made at; later
+    // changes are the dialog's own to follow.
+    KeepDialogLayoutOwn(m_hWnd);
+    m_nDpi = DpiForWindow(m_hWnd);
+    if (const HFONT font = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)))
+        ::GetObjectW(font, sizeof m_lfDialog, &m_lfDialog);
+    m_nDialogFontDpi = m_nDpi;
 
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
-    m_hTrayIcon.reset(static_cast<HICON>(
-        ::LoadImageW(m_hInstance, MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON, 16, 16, LR_LOADTRANSPARENT)));
+    LoadTrayIcon();
     m_trayIcon.CreateTrayIcon(this, m_hInstance, m_hTrayIcon.get(), IDR_TRAY_MENU);
 
     SetUpList();
@@ -67,21 +74,15 @@ BOOL CFennoraDlg::OnInitDialog() {
 }
 
 void CFennoraDlg::SetUpList() {
-    m_imageList.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 1);
-    for (const int id : {IDI_MAN, IDI_WOMAN}) {
-        const UniqueHicon icon{static_cast<HICON>(
-            ::LoadImageW(m_hInstance, MAKEINTRESOURCEW(id), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR))};
-        m_imageList.Add(icon.get());
-    }
     // The image list stays ours: without this style the list would destroy it
     // with its window, before m_imageList does.
     m_listCtrl.ModifyStyle(0, LVS_SHAREIMAGELISTS);
-    m_listCtrl.SetImageList(m_imageList.GetSafeHandle(), LVSIL_SMALL);
+    SetUpListImages();
 
-    m_listCtrl.InsertColumn(ColumnName, L"Name", LVCFMT_LEFT, 145);
-    m_listCtrl.InsertColumn(ColumnBirthday, L"Birthday", LVCFMT_LEFT, 105);
-    m_listCtrl.InsertColumn(ColumnDaysLeft, L"Days Left", LVCFMT_LEFT, 70);
-    m_listCtrl.InsertColumn(ColumnAge, L"Age", LVCFMT_LEFT, 60);
+    m_listCtrl.InsertColumn(ColumnName, L"Name", LVCFMT_LEFT, ColumnWidth(ColumnName));
+    m_listCtrl.InsertColumn(ColumnBirthday, L"Birthday", LVCFMT_LEFT, ColumnWidth(ColumnBirthday));
+    m_listCtrl.InsertColumn(ColumnDaysLeft, L"Days Left", LVCFMT_LEFT, ColumnWidth(ColumnDaysLeft));
+    m_listCtrl.InsertColumn(ColumnAge, L"Age", LVCFMT_LEFT, ColumnWidth(ColumnAge));
     m_listCtrl.SetExtendedStyle(0, LVS_EX_FULLROWSELECT);
 }
 

@@ -114,6 +114,22 @@ class CFennoraDlg : public CDialog {
     // FillList, SortList as sorted, FollowUpReminders.
     void RefreshList();
 
+    // Display scaling and the work area (fennora_dlg_dpi.cpp).
+    // Moved to a monitor of another DPI: the suggested rectangle, fonts,
+    // images and columns for it.
+    LRESULT OnDpiChanged(WPARAM dpi, LPARAM suggested);
+    LRESULT OnDisplayChange(WPARAM, LPARAM);
+    LRESULT OnSettingChange(WPARAM action, LPARAM);
+    // The list's person images at the size for m_nDpi.
+    void SetUpListImages();
+    // The list's columns at 96 DPI scaled to m_nDpi.
+    int ColumnWidth(int column) const;
+    // The program icon at the notification area's small icon size, given to
+    // the tray icon when it differs from the one it shows.
+    void LoadTrayIcon();
+    // The controls' places for the client size at m_nDpi.
+    void LayOutControls(int cx, int cy);
+
     static const MessageEntry<CFennoraDlg> kMessageTable[];
 
     const HINSTANCE m_hInstance;
@@ -143,6 +159,14 @@ class CFennoraDlg : public CDialog {
     CAutostart m_autostart;
     CFileWatcher m_dataFileWatcher;
     CLinkLabel m_link;
+    // The DPI the window is laid out at, and the template's font with the
+    // DPI it was made at; the font made for another DPI, when there is one.
+    int m_nDpi = 96;
+    LOGFONTW m_lfDialog{};
+    int m_nDialogFontDpi = 96;
+    UniqueHfont m_hDialogFont;
+    // The size of the tray icon's image.
+    int m_nTrayIconSize = 0;
     // The open reminders; destroyed first.
     CReminderPopups m_reminders;
 };

@@ -35,6 +35,10 @@ const Entry CFennoraDlg::kMessageTable[] = {
     Entry::Message(WM_DATA_FILE_CHANGED, &CFennoraDlg::OnDataFileChanged),
     Entry::Message(WM_INITMENUPOPUP, &CFennoraDlg::OnInitMenuPopup),
     Entry::Command(ID_TRAY_START_WITH_WINDOWS, &CFennoraDlg::OnStartWithWindows),
+    // Display scaling and the work area (fennora_dlg_dpi.cpp).
+    Entry::Message(WM_DPICHANGED, &CFennoraDlg::OnDpiChanged),
+    Entry::Message(WM_DISPLAYCHANGE, &CFennoraDlg::OnDisplayChange),
+    Entry::Message(WM_SETTINGCHANGE, &CFennoraDlg::OnSettingChange),
 };
 
 bool CFennoraDlg::OnMessageTable(const Message& m, LRESULT& result) {
@@ -119,9 +123,7 @@ LRESULT CFennoraDlg::OnShowWindow(WPARAM show, LPARAM) {
 
 LRESULT CFennoraDlg::OnSize(WPARAM, LPARAM size) {
     Default();
-    if (!m_listCtrl.GetSafeHwnd()) return 0;
-    for (const layout::ControlPlace& place : layout::ControlPlaces(LOWORD(size), HIWORD(size)))
-        ::MoveWindow(GetDlgItem(place.id), place.x, place.y, place.width, place.height, TRUE);
+    LayOutControls(LOWORD(size), HIWORD(size));
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/resource.h"
+#include "geometry/dpi_scale.h"
 #include "geometry/rect.h"
 
 // Where the window and its controls go, in pixels.
@@ -26,16 +27,27 @@ struct ControlPlace {
 
 // The controls' places for a client area of cx by cy, in the order they are
 // moved. The label reaches past the right edge on purpose: only its first
-// 103 pixels show.
-inline std::array<ControlPlace, 6> ControlPlaces(int32_t cx, int32_t cy) {
+// 103 pixels show. The pixel sizes are those of 96 DPI, each scaled to
+// `dpi` on its own.
+inline std::array<ControlPlace, 6> ControlPlaces(int32_t cx, int32_t cy, int dpi = kBaseDpi) {
+    auto s = [dpi](int32_t size96) { return ScaleFrom96(size96, dpi); };
     return {{
-        {IDC_LIST, 0, 0, cx, cy - 22},
-        {IDC_LINK, cx - 103, cy - 16, cx, 16},
-        {IDC_SHORT_DATES, 5, cy - 19, 88, 16},
-        {IDC_REMIND_LABEL, 112, cy - 18, 80, 16},
-        {IDC_DAYS_LABEL, 227, cy - 18, 30, 16},
-        {IDC_NOTIFY_DAYS, 195, cy - 20, 27, 18},
+        {IDC_LIST, 0, 0, cx, cy - s(22)},
+        {IDC_LINK, cx - s(103), cy - s(16), cx, s(16)},
+        {IDC_SHORT_DATES, s(5), cy - s(19), s(88), s(16)},
+        {IDC_REMIND_LABEL, s(112), cy - s(18), s(80), s(16)},
+        {IDC_DAYS_LABEL, s(227), cy - s(18), s(30), s(16)},
+        {IDC_NOTIFY_DAYS, s(195), cy - s(20), s(27), s(18)},
     }};
+}
+
+// The list's column widths at 96 DPI: Name, Birthday, Days Left, Age.
+constexpr std::array<int32_t, 4> kColumnWidths96{145, 105, 70, 60};
+
+// A column's width when the window goes from one DPI to another: in
+// proportion, so that a width the user has set keeps its share.
+inline int32_t RescaledWidth(int32_t width, int fromDpi, int toDpi) {
+    return fromDpi > 0 ? MulDivRounded(width, toDpi, fromDpi) : width;
 }
 
 } // namespace layout

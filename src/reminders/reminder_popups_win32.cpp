@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "framework/dpi_win32.h"
 #include "framework/wide_text.h"
 #include "reminders/mail_link.h"
 #include "reminders/popup/popup_icon_win32.h"
+#include "reminders/popup/popup_stacking.h"
 #include "reminders/reminder_follow_up.h"
 #include "reminders/reminder_popup.h"
 
@@ -31,9 +33,14 @@ void BringToTop(HWND popup) {
 } // namespace
 
 void FillReminderPopup(CPopupCore& popup, HINSTANCE module, const ReminderIcons& icons,
-                       const ReminderTexts& texts, bool male) {
-    FillReminderPopup(popup, texts, LoadPopupIcon(module, male ? icons.man : icons.woman, 32),
-                      LoadPopupIcon(module, icons.close, 16));
+                       const ReminderTexts& texts, bool male, const PopupScale& scale) {
+    const ReminderPopupSizes sizes = ReminderSizes(scale);
+    FillReminderPopup(popup, texts, LoadPopupIcon(module, male ? icons.man : icons.woman, sizes.personIcon),
+                      LoadPopupIcon(module, icons.close, sizes.closeIcon), scale);
+}
+
+PopupScale ScaleAtCorner(const Rect& workArea) {
+    return PopupScale(DpiAtPoint(POINT{workArea.right - 1, workArea.bottom - 1}));
 }
 
 CReminderPopups::CReminderPopups(HINSTANCE instance, const ReminderIcons& icons)
@@ -86,16 +93,33 @@ bool CReminderPopups::IsOpenFor(const ReminderPerson& person) const {
 
 CPopupControl& CReminderPopups::OpenReminder(const ReminderTexts& texts, bool male, HWND owner) {
     auto popup = std::make_unique<CPopupControl>(m_popupResources);
-    FillReminderPopup(popup->Core(), m_hInstance, m_icons, texts, male);
+    // The popup stands in the corner of the work area it has just read.
+    m_corner = {popup->Core().m_nAnchorX, popup->Core().m_nAnchorY};
+    const PopupScale scale = ScaleAtCorner({m_corner.x, m_corner.y, m_corner.x, m_corner.y});
+    FillReminderPopup(popup->Core(), m_hInstance, m_icons, texts, male, scale);
     std::vector<Rect> occupied;
     for (const auto& open : m_popups)
         occupied.push_back(open->Core().FullRect());
-    PlaceReminderPopup(popup->Core(), occupied, kReminderPopupWidth, kReminderPopupHeight);
+    const ReminderPopupSizes sizes = ReminderSizes(scale);
+    PlaceReminderPopup(popup->Core(), occupied, sizes.width, sizes.height);
     // Wine leaves a new window where it was made in the z-order, which can
     // be under its owner.
     if (popup->Open(owner)) BringToTop(popup->GetSafeHwnd());
     m_popups.push_back(std::move(popup));
     return *m_popups.back();
+}
+
+void CReminderPopups::OnWorkAreaChanged() {
+    const Rect work = ReadWorkArea();
+    const Point corner{work.right, work.bottom};
+    if (corner.x == m_corner.x && corner.y == m_corner.y) return;
+    std::vector<Rect> standing;
+    for (const auto& open : m_popups)
+        standing.push_back(open->Core().FullRect());
+    const std::vector<Rect> moved = MoveColumn(standing, m_corner, corner);
+    m_corner = corner;
+    for (size_t i = 0; i < m_popups.size(); ++i)
+        m_popups[i]->Core().MoveAnchor(moved[i].right, moved[i].bottom);
 }
 
 LRESULT CReminderPopups::OnPopupNotify(WPARAM code, LPARAM param) {

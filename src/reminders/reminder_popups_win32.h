@@ -12,8 +12,8 @@
 #include "reminders/reminder_person.h"
 #include "reminders/reminder_rule.h"
 
-// Icon resources of a reminder popup: the 32 x 32 person icons and the
-// 16 x 16 close cross.
+// Icon resources of a reminder popup: the person icons (32 x 32 at 96 DPI)
+// and the close cross (16 x 16), each with images made for other sizes.
 struct ReminderIcons {
     int man;
     int woman;
@@ -21,9 +21,14 @@ struct ReminderIcons {
 };
 
 // Fills a new popup with the reminder's texts, the icon of a man or a woman
-// and the close button, the icons loaded from `module`'s resources.
+// and the close button at the scale's DPI, the icons loaded at their sizes
+// for it from `module`'s resources.
 void FillReminderPopup(CPopupCore& popup, HINSTANCE module, const ReminderIcons& icons,
-                       const ReminderTexts& texts, bool male);
+                       const ReminderTexts& texts, bool male, const PopupScale& scale = PopupScale());
+
+// The scale of popups standing in the corner of `workArea`: the DPI of the
+// monitor there.
+PopupScale ScaleAtCorner(const Rect& workArea);
 
 // The program's reminders: one popup for each person due, stacked above the
 // corner of the work area, kept while it is open. The owner window hands
@@ -50,6 +55,10 @@ class CReminderPopups {
     // and keeps it, even when its window cannot be made: it then holds its
     // place.
     CPopupControl& OpenReminder(const ReminderTexts& texts, bool male, HWND owner);
+    // The work area has changed (taskbar moved or resized, a monitor added
+    // or removed): the popups standing move along with its bottom-right
+    // corner, in the order they stand (see MoveColumn).
+    void OnWorkAreaChanged();
     // WM_POPUP_NOTIFY: a click on an e-mail link opens what it stands for
     // (see MailLinkTarget); a popup that reports it has faded in goes on top
     // of the z-order again; a popup that reports it is closed is taken out
@@ -67,6 +76,9 @@ class CReminderPopups {
     CPopupResources m_popupResources;
     // The open reminders in order of creation.
     std::vector<std::unique_ptr<CPopupControl>> m_popups;
+    // The corner the popups stand above, as of the last popup opened or
+    // the last change of the work area.
+    Point m_corner{};
     // Whom the popups the check opened are for, until they close.
     std::map<const CPopupControl*, ReminderPerson> m_people;
 };

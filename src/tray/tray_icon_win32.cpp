@@ -75,6 +75,15 @@ bool CTrayIcon::CreateTrayIcon(CWnd* parent, HINSTANCE instance, HICON icon, UIN
     return added;
 }
 
+bool CTrayIcon::ChangeIcon(HICON icon) {
+    m_tnd.hIcon = icon;
+    if (!m_state.WantsReAdd()) return false;
+    m_tnd.uFlags = NIF_ICON;
+    const bool changed = ::Shell_NotifyIconW(NIM_MODIFY, &m_tnd) != FALSE;
+    m_tnd.uFlags = m_uCreationFlags;
+    return changed;
+}
+
 LRESULT CTrayIcon::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (m_tnd.uCallbackMessage != 0 && msg == m_tnd.uCallbackMessage)
         return HandleTrayMessage(wParam, lParam);

@@ -32,6 +32,11 @@ class CTrayIcon : public CWnd {
     // keeps owning icon and must keep it alive while the icon is shown. False
     // when the shell has no notification area or refused the icon.
     bool CreateTrayIcon(CWnd* parent, HINSTANCE instance, HICON icon, UINT id);
+    // Shows another image (one of another size after a change of display
+    // scaling); kept for later re-adds. The caller keeps owning it, as with
+    // the first, and may destroy the old one once this returns. False when
+    // the shell was not asked or refused.
+    bool ChangeIcon(HICON icon);
     // The window that gets the menu's commands; none leaves the icon's
     // messages unhandled.
     void SetTargetWindow(HWND target) { m_hTarget = target; }

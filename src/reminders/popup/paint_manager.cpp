@@ -1,5 +1,7 @@
 #include "reminders/popup/paint_manager.h"
 
+#include <algorithm>
+
 #include "reminders/popup/draw_operations.h"
 #include "reminders/popup/popup_core.h"
 
@@ -8,7 +10,7 @@ CPopupPaintManager::CPopupPaintManager(const PopupPaintSource& source) : m_sourc
 }
 
 void CPopupPaintManager::UpdateMetrics() {
-    m_fntText = m_source.IconTitleFont();
+    m_fntText = m_source.IconTitleFontAt(m_scale.Dpi());
     m_clrDefaultText = Color(COLOR_NUMBER_BTNTEXT);
     m_clrBackground.SetStandardValue(Color(COLOR_NUMBER_BTNFACE));
     m_clrFrame.SetStandardValue(Color(COLOR_NUMBER_BTNSHADOW));
@@ -19,24 +21,38 @@ void CPopupPaintManager::UpdateMetrics() {
     m_clrButtonHotBorder.SetStandardValue(Color(COLOR_NUMBER_BTNHIGHLIGHT), Color(COLOR_NUMBER_BTNSHADOW));
 }
 
+void CPopupPaintManager::SetScale(const PopupScale& scale) {
+    if (scale == m_scale) return;
+    m_scale = scale;
+    m_fntText = m_source.IconTitleFontAt(m_scale.Dpi());
+}
+
+void CPopupPaintManager::DrawScaledFrame(PopupCanvas& dc, const Rect& rect, ColorRef topLeft,
+                                         ColorRef bottomRight) const {
+    const int thickness = std::max(Px(1), 1);
+    for (int i = 0; i < thickness; ++i)
+        DrawFrame3d(dc, rect.Deflated(i), topLeft, bottomRight);
+}
+
 void CPopupPaintManager::PaintBackground(PopupCanvas& dc, Rect rect) {
     FillGradient(dc, rect, m_clrBackground, true);
-    if (m_clrFrame.Light() != kColorNone) DrawFrame3d(dc, rect, m_clrFrame.Light(), m_clrFrame.Dark());
+    if (m_clrFrame.Light() != kColorNone) DrawScaledFrame(dc, rect, m_clrFrame.Light(), m_clrFrame.Dark());
 }
 
 void CPopupPaintManager::PaintButtonFace(PopupCanvas& dc, const Rect& rect, bool hot, bool pressed) const {
     if (pressed && hot) {
         if (m_clrButtonPressed != kColorNone) dc.FillSolid(rect, m_clrButtonPressed);
-        DrawFrame3d(dc, rect, m_clrButtonPressedBorder.Light(), m_clrButtonPressedBorder.Dark());
+        DrawScaledFrame(dc, rect, m_clrButtonPressedBorder.Light(), m_clrButtonPressedBorder.Dark());
     } else if (hot || pressed) {
         if (m_clrButtonHot != kColorNone) dc.FillSolid(rect, m_clrButtonHot);
-        DrawFrame3d(dc, rect, m_clrButtonHotBorder.Light(), m_clrButtonHotBorder.Dark());
+        DrawScaledFrame(dc, rect, m_clrButtonHotBorder.Light(), m_clrButtonHotBorder.Dark());
     }
 }
 
 void CPopupPaintManager::PaintItem(PopupCanvas& dc, const CPopupCore& popup, const CPopupItem& item) const {
     if (item.m_clrBack != kColorNone) dc.FillSolid(item.m_rcItem, item.m_clrBack);
-    if (item.m_clrBorder != kColorNone) DrawFrame3d(dc, item.m_rcItem, item.m_clrBorder, item.m_clrBorder);
+    if (item.m_clrBorder != kColorNone)
+        DrawScaledFrame(dc, item.m_rcItem, item.m_clrBorder, item.m_clrBorder);
 
     const bool hot = popup.IsHot(item);
     const bool pressed = popup.IsPressed(item);

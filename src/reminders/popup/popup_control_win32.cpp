@@ -7,8 +7,6 @@
 #include "geometry/rect_win32.h"
 #include "reminders/popup/buffer_dc_win32.h"
 
-namespace {
-
 Rect ReadWorkArea() {
     RECT rc{};
     if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rc, 0)) {
@@ -17,6 +15,8 @@ Rect ReadWorkArea() {
     }
     return ToRect(rc);
 }
+
+namespace {
 
 Point PointOf(LPARAM lParam) {
     return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};

@@ -6,6 +6,10 @@
 #include "reminders/popup/popup_core.h"
 #include "reminders/popup/popup_resources_win32.h"
 
+// The primary monitor's work area, where popups stand by default; the
+// whole screen when it is unknown.
+Rect ReadWorkArea();
+
 // A small borderless, top-most notification window in the bottom-right
 // corner of the work area. It reports every change of state and every click
 // on an item to its owner with WM_POPUP_NOTIFY (wParam PN_STATE_CHANGED with

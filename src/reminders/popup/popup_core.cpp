@@ -42,8 +42,15 @@ const CImageManagerIcon* CPopupCore::IconOf(const CPopupItem& item) const {
 
 void CPopupCore::SelectTheme(int number) {
     m_pPainter = CreatePainter(number, m_paintSource);
+    m_pPainter->SetScale(m_scale);
     Repaint();
     m_nTheme = number;
+}
+
+void CPopupCore::SetScale(const PopupScale& scale) {
+    m_scale = scale;
+    m_pPainter->SetScale(scale);
+    Repaint();
 }
 
 bool CPopupCore::StartOpening() {
@@ -74,6 +81,22 @@ void CPopupCore::Repaint() {
 
 Rect CPopupCore::FullRect() const {
     return {m_nAnchorX - m_nWidth, m_nAnchorY - m_nHeight, m_nAnchorX, m_nAnchorY};
+}
+
+void CPopupCore::MoveAnchor(int x, int y) {
+    const int dx = x - m_nAnchorX;
+    const int dy = y - m_nAnchorY;
+    if (dx == 0 && dy == 0) return;
+    m_nAnchorX = x;
+    m_nAnchorY = y;
+    auto move = [dx, dy](PopupFrame& frame) {
+        const int alpha = frame.alpha;
+        frame = {frame.Offset(dx, dy), alpha};
+    };
+    move(m_frameTarget);
+    move(m_frameCurrent);
+    // A window not shown yet, or already closed, is placed when it next shows.
+    if (m_shownRect && m_nState != PopupClosed) ApplyCurrentFrame();
 }
 
 void CPopupCore::OnWindowCreated() {

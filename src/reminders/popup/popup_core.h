@@ -46,6 +46,10 @@ class CPopupCore {
     // 0 classic, 1 flat, 2 gradient, 3 soft, any other number the plain
     // painter.
     void SelectTheme(int number);
+    // The DPI of the monitor the popup shows on; its painter draws at it.
+    // Item rectangles and the size are the creator's to scale.
+    void SetScale(const PopupScale& scale);
+    const PopupScale& Scale() const { return m_scale; }
     // Starts expanding a popup whose window exists; false unless closed.
     bool StartOpening();
     // Destroys the window at once and reports PopupClosed. The owner may
@@ -56,6 +60,9 @@ class CPopupCore {
     void Repaint();
     // The rectangle the whole popup occupies on the screen.
     Rect FullRect() const;
+    // Moves the bottom-right corner to (x, y), with the frames of a running
+    // animation, and a window already shown along with it.
+    void MoveAnchor(int x, int y);
 
     // The window's events.
     void OnWindowCreated();
@@ -106,6 +113,7 @@ class CPopupCore {
 
     PopupHost& m_host;
     const PopupPaintSource& m_paintSource;
+    PopupScale m_scale;
     // The rectangle last given to the window; none until it is first shown.
     std::optional<Rect> m_shownRect;
 };

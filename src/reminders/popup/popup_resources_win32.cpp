@@ -1,5 +1,6 @@
 #include "reminders/popup/popup_resources_win32.h"
 
+#include "framework/dpi_win32.h"
 #include "framework/paint_dc.h"
 #include "framework/wide_text.h"
 #include "reminders/popup/popup_font_win32.h"
@@ -47,6 +48,10 @@ PopupFont ReadIconTitleFont() {
         ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf);
     }
     return FromLogFont(lf);
+}
+
+PopupFont CPopupResources::IconTitleFontAt(int dpi) const {
+    return FromLogFont(IconTitleFontForDpi(dpi));
 }
 
 const CColorManager& CPopupResources::Colors() const {

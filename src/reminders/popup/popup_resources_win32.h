@@ -28,6 +28,7 @@ class CPopupResources : public PopupPaintSource {
 
     const CColorManager& Colors() const override;
     PopupFont IconTitleFont() const override { return ReadIconTitleFont(); }
+    PopupFont IconTitleFontAt(int dpi) const override;
     const CDrawHelpers& DrawHelpers() const;
     CPopupClock& Clock() const { return m_clockWindow.Clock(); }
     // The window whose timers tick the clock, once one has run.

@@ -13,20 +13,20 @@ void CPopupThemeClassic::UpdateMetrics() {
 
 Rect CPopupThemeClassic::PaintFaceFrameAndBand(PopupCanvas& dc, const Rect& rect) const {
     FillGradient(dc, rect, m_clrBackground, false);
-    DrawFrame3d(dc, rect, m_clrFrame.Light(), m_clrFrame.Dark());
-    const Rect inside = rect.Deflated(1);
-    const Rect band{inside.left, inside.top, inside.right, inside.top + 22};
+    DrawScaledFrame(dc, rect, m_clrFrame.Light(), m_clrFrame.Dark());
+    const Rect inside = rect.Deflated(Px(1));
+    const Rect band{inside.left, inside.top, inside.right, inside.top + Px(22)};
     FillGradient(dc, band, kCaptionBandStart, kCaptionBandEnd, true);
     return band;
 }
 
 void CPopupThemeClassic::PaintBackground(PopupCanvas& dc, Rect r) {
     const Rect band = PaintFaceFrameAndBand(dc, r);
-    r = r.Deflated(2);
-    Rect body{r.left, band.top + 23, r.right, r.bottom};
-    DrawFrame3d(dc, body, m_clrFrame.Dark(), m_clrFrame.Light());
-    body = body.Deflated(1);
-    DrawFrame3d(dc, body, m_clrFrame.Light(), m_clrFrame.Dark());
-    body = body.Deflated(1);
-    dc.FillSolid({body.left, body.top, body.left + 30, body.bottom}, kCaptionBandStart);
+    r = r.Deflated(Px(2));
+    Rect body{r.left, band.top + Px(23), r.right, r.bottom};
+    DrawScaledFrame(dc, body, m_clrFrame.Dark(), m_clrFrame.Light());
+    body = body.Deflated(Px(1));
+    DrawScaledFrame(dc, body, m_clrFrame.Light(), m_clrFrame.Dark());
+    body = body.Deflated(Px(1));
+    dc.FillSolid({body.left, body.top, body.left + Px(30), body.bottom}, kCaptionBandStart);
 }

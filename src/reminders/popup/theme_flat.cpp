@@ -18,7 +18,7 @@ void CPopupThemeFlat::UpdateMetrics() {
 
 void CPopupThemeFlat::PaintBackground(PopupCanvas& dc, Rect r) {
     const Rect band = PaintFaceFrameAndBand(dc, r);
-    r = r.Deflated(1);
-    const Rect body = Rect{r.left, band.top + 22, r.right, r.bottom}.Deflated(1);
-    dc.FillSolid({body.left, body.top, body.left + 30, body.bottom}, kCaptionBandStart);
+    r = r.Deflated(Px(1));
+    const Rect body = Rect{r.left, band.top + Px(22), r.right, r.bottom}.Deflated(Px(1));
+    dc.FillSolid({body.left, body.top, body.left + Px(30), body.bottom}, kCaptionBandStart);
 }

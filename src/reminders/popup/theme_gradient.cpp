@@ -40,16 +40,17 @@ void CPopupThemeGradient::UpdateMetrics() {
 
 void CPopupThemeGradient::PaintBackground(PopupCanvas& dc, Rect r) {
     FillGradient(dc, r, m_clrBackground, false);
-    DrawFrame3d(dc, r, m_clrFrame.Light(), m_clrFrame.Dark());
-    r = r.Deflated(1);
-    const Rect band{r.left, r.top, r.right, r.top + kGripperBandHeight};
+    DrawScaledFrame(dc, r, m_clrFrame.Light(), m_clrFrame.Dark());
+    r = r.Deflated(Px(1));
+    const Rect band{r.left, r.top, r.right, r.top + Px(kGripperBandHeight)};
     FillGradient(dc, band, m_clrGripper, false);
 
-    const int centred = (band.right - band.left - 36) / 2;
-    int x = centred >= 2 ? centred : 2;
-    for (int i = 0; i < kGripperDots; ++i, x += 4) {
-        dc.FillSolid({x, band.top + 1, x + 2, band.top + 3}, kGripperDark);
-        dc.FillSolid({x + 1, band.top + 2, x + 3, band.top + 4}, kGripperLight);
-        dc.FillSolid({x + 1, band.top + 2, x + 2, band.top + 3}, kGripperMiddle);
+    // Each dot's offsets are 96-DPI sizes, scaled one by one like the rest.
+    const int centred = (band.right - band.left - Px(36)) / 2;
+    int x = centred >= Px(2) ? centred : Px(2);
+    for (int i = 0; i < kGripperDots; ++i, x += Px(4)) {
+        dc.FillSolid({x, band.top + Px(1), x + Px(2), band.top + Px(3)}, kGripperDark);
+        dc.FillSolid({x + Px(1), band.top + Px(2), x + Px(3), band.top + Px(4)}, kGripperLight);
+        dc.FillSolid({x + Px(1), band.top + Px(2), x + Px(2), band.top + Px(3)}, kGripperMiddle);
     }
 }

@@ -21,14 +21,14 @@ void CPopupThemeSoft::UpdateMetrics() {
 }
 
 void CPopupThemeSoft::PaintBackground(PopupCanvas& dc, Rect r) {
-    DrawFrame3d(dc, r, MakeRgb(166, 180, 207), MakeRgb(69, 86, 144));
-    r = r.Deflated(1);
-    DrawFrame3d(dc, r, kWhite, MakeRgb(207, 222, 244));
-    r = r.Deflated(1);
+    DrawScaledFrame(dc, r, MakeRgb(166, 180, 207), MakeRgb(69, 86, 144));
+    r = r.Deflated(Px(1));
+    DrawScaledFrame(dc, r, kWhite, MakeRgb(207, 222, 244));
+    r = r.Deflated(Px(1));
     const int t = r.top;
-    FillGradient(dc, {r.left, t, r.right, t + 12}, MakeRgb(207, 215, 236), kWhite, false);
-    FillGradient(dc, {r.left, t + 12, r.right, t + 23}, kWhite, kPaleBlue, false);
-    FillGradient(dc, {r.left, t + 23, r.right, t + 40}, kPaleBlue, kWhite, false);
-    FillGradient(dc, {r.left, t + 40, r.right, r.bottom}, kWhite, kPaleBlue, false);
-    DrawFrame3d(dc, {r.left, t + 22, r.right, r.bottom}, kBodyFrameDark, MakeRgb(185, 201, 239));
+    FillGradient(dc, {r.left, t, r.right, t + Px(12)}, MakeRgb(207, 215, 236), kWhite, false);
+    FillGradient(dc, {r.left, t + Px(12), r.right, t + Px(23)}, kWhite, kPaleBlue, false);
+    FillGradient(dc, {r.left, t + Px(23), r.right, t + Px(40)}, kPaleBlue, kWhite, false);
+    FillGradient(dc, {r.left, t + Px(40), r.right, r.bottom}, kWhite, kPaleBlue, false);
+    DrawScaledFrame(dc, {r.left, t + Px(22), r.right, r.bottom}, kBodyFrameDark, MakeRgb(185, 201, 239));
 }

@@ -6,6 +6,7 @@
 #include "list_view.h"
 #include "popup_commands.h"
 #include "registry.h"
+#include "remote_buffer.h"
 #include "shell_commands.h"
 #include "version_info.h"
 #include "window_query.h"
@@ -64,6 +65,37 @@ std::string Send(const Args& args, ProcessTable&) {
                              SMTO_ABORTIFHUNG, 10000, &result))
         throw std::runtime_error("SendMessage failed or timed out");
     return json::Num(static_cast<long long>(static_cast<LONG_PTR>(result)));
+}
+
+// WM_DPICHANGED as Windows sends it when a window moves to a monitor of
+// another DPI: the new DPI, and the suggested window rectangle in the
+// target's memory. Returns the message's result.
+std::string SendDpiChanged(const Args& args, ProcessTable&) {
+    const HWND window = args.Window(0);
+    const auto dpi = static_cast<WORD>(args.Int(1));
+    const RECT suggested{static_cast<LONG>(args.Int(2)), static_cast<LONG>(args.Int(3)),
+                         static_cast<LONG>(args.Int(4)), static_cast<LONG>(args.Int(5))};
+    RemoteBuffer buffer(window, sizeof suggested);
+    buffer.Write(&suggested, sizeof suggested);
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(window, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(dpi, dpi),
+                             reinterpret_cast<LPARAM>(buffer.At()), SMTO_ABORTIFHUNG, 10000, &result))
+        throw std::runtime_error("WM_DPICHANGED failed or timed out");
+    return json::Num(static_cast<long long>(static_cast<LONG_PTR>(result)));
+}
+
+// The rectangle of a list row's image (LVM_GETITEMRECT with LVIR_ICON), in
+// the list's client coordinates: as wide as the list's small images.
+std::string ListIconRect(const Args& args, ProcessTable&) {
+    const HWND list = args.Window(0);
+    RECT rc{LVIR_ICON, 0, 0, 0};
+    RemoteBuffer buffer(list, sizeof rc);
+    buffer.Write(&rc, sizeof rc);
+    if (!SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(args.Int(1)),
+                      reinterpret_cast<LPARAM>(buffer.At())))
+        throw std::runtime_error("LVM_GETITEMRECT failed");
+    buffer.Read(&rc, sizeof rc);
+    return json::Rect(rc);
 }
 
 std::string Post(const Args& args, ProcessTable&) {
@@ -204,6 +236,8 @@ const std::map<std::wstring, Handler>& Table() {
         {L"list_columns", ListColumns},
         {L"send", Send},
         {L"post", Post},
+        {L"send_dpi_changed", SendDpiChanged},
+        {L"list_icon_rect", ListIconRect},
         {L"click",
          [](const Args& a, ProcessTable&) {
              ClickMouse(static_cast<int>(a.Int(0)), static_cast<int>(a.Int(1)),

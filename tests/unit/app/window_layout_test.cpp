@@ -79,4 +79,57 @@ TEST(ControlLayout, BottomRowKeepsItsDistanceFromTheBottomEdge) {
     }
 }
 
+// At another DPI every 96-DPI size of the layout is scaled on its own; the
+// client size is the window's.
+TEST(ControlLayout, SizesFollowTheDpi) {
+    struct Expected {
+        int32_t x, y, w, h;
+    };
+    struct Row {
+        int dpi;
+        Expected places[6];
+    } rows[] = {
+        {96,
+         {{0, 0, 900, 653},
+          {797, 659, 900, 16},
+          {5, 656, 88, 16},
+          {112, 657, 80, 16},
+          {227, 657, 30, 16},
+          {195, 655, 27, 18}}},
+        {144,
+         {{0, 0, 900, 642},
+          {745, 651, 900, 24},
+          {8, 646, 132, 24},
+          {168, 648, 120, 24},
+          {341, 648, 45, 24},
+          {293, 645, 41, 27}}},
+        {192,
+         {{0, 0, 900, 631},
+          {694, 643, 900, 32},
+          {10, 637, 176, 32},
+          {224, 639, 160, 32},
+          {454, 639, 60, 32},
+          {390, 635, 54, 36}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.dpi);
+        const auto places = ControlPlaces(900, 675, row.dpi);
+        for (size_t i = 0; i < places.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(places[i].x, row.places[i].x);
+            EXPECT_EQ(places[i].y, row.places[i].y);
+            EXPECT_EQ(places[i].width, row.places[i].w);
+            EXPECT_EQ(places[i].height, row.places[i].h);
+        }
+    }
+}
+
+TEST(ControlLayout, ColumnsKeepTheirShareWhenTheDpiChanges) {
+    EXPECT_EQ(layout::RescaledWidth(145, 96, 144), 218);
+    EXPECT_EQ(layout::RescaledWidth(218, 144, 96), 145);
+    EXPECT_EQ(layout::RescaledWidth(200, 96, 192), 400);
+    EXPECT_EQ(layout::RescaledWidth(70, 120, 96), 56);
+    EXPECT_EQ(layout::RescaledWidth(70, 0, 96), 70);
+}
+
 } // namespace

@@ -64,4 +64,49 @@ TEST(PopupStacking, RandomColumnsKeepTheRules) {
     }
 }
 
+// A moved corner takes the column along: each popup keeps its place
+// relative to the corner, a gap stays; one that would overlap another,
+// taken from the bottom up, moves up past it.
+TEST(PopupStacking, ColumnFollowsTheCorner) {
+    struct Row {
+        const char* name;
+        std::vector<Rect> standing;
+        Point from, to;
+        std::vector<Rect> expected;
+    } rows[] = {
+        {"nothing standing", {}, {100, 100}, {80, 90}, {}},
+        {"taskbar from the bottom to the right",
+         {{70, 80, 100, 100}, {70, 60, 100, 80}},
+         {100, 100},
+         {80, 120},
+         {{50, 100, 80, 120}, {50, 80, 80, 100}}},
+        {"a gap stays a gap",
+         {{70, 40, 100, 60}, {70, 80, 100, 100}},
+         {100, 100},
+         {100, 90},
+         {{70, 30, 100, 50}, {70, 70, 100, 90}}},
+        // The newer popup stands lowest: order is where they stand, not
+        // when they were made.
+        {"order of standing",
+         {{70, 60, 100, 80}, {70, 80, 100, 100}},
+         {100, 100},
+         {90, 100},
+         {{60, 60, 90, 80}, {60, 80, 90, 100}}},
+        {"a taller one pushes those above it up",
+         {{70, 80, 100, 100}, {60, 50, 100, 80}, {70, 30, 100, 50}},
+         {100, 100},
+         {100, 100},
+         {{70, 80, 100, 100}, {60, 50, 100, 80}, {70, 30, 100, 50}}},
+        {"overlapping after the move",
+         {{70, 80, 100, 100}, {70, 70, 100, 90}},
+         {100, 100},
+         {100, 100},
+         {{70, 80, 100, 100}, {70, 60, 100, 80}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(MoveColumn(row.standing, row.from, row.to), row.expected);
+    }
+}
+
 } // namespace

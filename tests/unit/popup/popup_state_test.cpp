@@ -564,3 +564,33 @@ TEST_F(PopupStateTest, AfterTheFadeOnlyAChangeOfWhatItShowsRepaints) {
 }
 
 } // namespace
+
+namespace {
+
+// A moved corner takes the window along at once when it stands, during a
+// fade and a slide alike, and only later when it has not been shown yet.
+TEST_F(PopupStateTest, MovedAnchorTakesTheWindowAlong) {
+    Configure({});
+    popup->StartOpening();
+    popup->MoveAnchor(1200, 700);
+    EXPECT_EQ(host.moves, 0); // unseen until its first step
+    RunTimer(EXPAND_TIMER);
+    EXPECT_EQ(host.rect, (Rect{871, 622, 1200, 700}));
+    EXPECT_EQ(popup->FullRect(), (Rect{871, 622, 1200, 700}));
+    popup->MoveAnchor(1280, 800);
+    EXPECT_EQ(host.rect, kFull);
+    EXPECT_EQ(popup->m_nState, PopupShowing);
+
+    Reset();
+    Configure({AnimateSlide, 256, 0, 255});
+    popup->StartOpening();
+    for (int i = 0; i < 8; ++i)
+        popup->OnTimer(EXPAND_TIMER);
+    const Rect halfway = host.rect;
+    popup->MoveAnchor(1280, 700);
+    EXPECT_EQ(host.rect, halfway.Offset(0, -100));
+    RunTimer(EXPAND_TIMER);
+    EXPECT_EQ(host.rect, kFull.Offset(0, -100));
+}
+
+} // namespace

@@ -14,8 +14,7 @@ class ReminderPopupTest : public ::testing::Test {
         FillReminderPopup(
             popup, {u"Anna Example has birthday!", u"She's 38.", u"Date of birth: 7 March 1985", email},
             iconsLoaded ? PopupIcon(134, 32, 32, nullptr) : PopupIcon(),
-            iconsLoaded ? PopupIcon(133, 16, 16, nullptr) : PopupIcon(), kReminderPopupWidth,
-            kReminderPopupHeight);
+            iconsLoaded ? PopupIcon(133, 16, 16, nullptr) : PopupIcon());
     }
     const CPopupItem& Item(size_t i) { return *popup.m_arrItems.at(i); }
 
