@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/data_file_win32.h"
 #include "framework/unique_handle.h"
 #include "framework/wide_text.h"
 
@@ -186,4 +187,8 @@ bool EncodeCodePage(unsigned codePage, std::u16string_view text, std::string& ou
 
 bool EncodeThreadAnsi(std::u16string_view text, std::string& out) {
     return EncodeCodePage(CP_THREAD_ACP, text, out);
+}
+
+DataFileCoding ThreadAnsiCoding() {
+    return DataFileCoding{DataFileDecoding{std::nullopt, DecodeThreadAnsi}, EncodeThreadAnsi};
 }
