@@ -127,7 +127,9 @@ bool TakeOver(const std::wstring& path, const std::wstring& temporary, DWORD& er
     if (!GetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, security.data(), size, &size) ||
         !SetFileSecurityW(temporary.c_str(), DACL_SECURITY_INFORMATION, security.data())) {
         error = GetLastError();
-        return false;
+        // A file system without access rights (FAT) has none to keep.
+        if (error != ERROR_NOT_SUPPORTED && error != ERROR_INVALID_FUNCTION) return false;
+        error = 0;
     }
     return true;
 }
