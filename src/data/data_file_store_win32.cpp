@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/data_file_win32.h"
 #include "framework/unique_handle.h"
 #include "framework/wide_text.h"
 
@@ -126,7 +127,9 @@ bool TakeOver(const std::wstring& path, const std::wstring& temporary, DWORD& er
     if (!GetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, security.data(), size, &size) ||
         !SetFileSecurityW(temporary.c_str(), DACL_SECURITY_INFORMATION, security.data())) {
         error = GetLastError();
-        return false;
+        // A file system without access rights (FAT) has none to keep.
+        if (error != ERROR_NOT_SUPPORTED && error != ERROR_INVALID_FUNCTION) return false;
+        error = 0;
     }
     return true;
 }
@@ -186,4 +189,8 @@ bool EncodeCodePage(unsigned codePage, std::u16string_view text, std::string& ou
 
 bool EncodeThreadAnsi(std::u16string_view text, std::string& out) {
     return EncodeCodePage(CP_THREAD_ACP, text, out);
+}
+
+DataFileCoding ThreadAnsiCoding() {
+    return DataFileCoding{DataFileDecoding{std::nullopt, DecodeThreadAnsi}, EncodeThreadAnsi};
 }

@@ -13,3 +13,7 @@ DataFileStore Win32DataFileStore();
 bool EncodeThreadAnsi(std::u16string_view text, std::string& out);
 // The same for a code page of the system.
 bool EncodeCodePage(unsigned codePage, std::u16string_view text, std::string& out);
+
+// How the program reads and writes the data file: its encoding detected,
+// ANSI in the thread's code page both ways.
+DataFileCoding ThreadAnsiCoding();
