@@ -28,6 +28,14 @@ const Entry CFennoraDlg::kMessageTable[] = {
     Entry::Command(ID_TRAY_RESTORE, &CFennoraDlg::OnTrayRestore),
     Entry::Message(WM_POPUP_NOTIFY, &CFennoraDlg::OnPopupNotify),
     Entry::Message(WM_LOADED_CHECK, &CFennoraDlg::OnLoadedCheck),
+    Entry::Message(WM_CONTEXTMENU, &CFennoraDlg::OnContextMenu),
+    Entry::Notify(LVN_KEYDOWN, IDC_LIST, &CFennoraDlg::OnListKeyDown),
+    Entry::Notify(NM_DBLCLK, IDC_LIST, &CFennoraDlg::OnListDoubleClick),
+    Entry::Command(ID_PERSON_ADD, &CFennoraDlg::OnAddPerson),
+    Entry::Command(ID_PERSON_EDIT, &CFennoraDlg::OnEditPerson),
+    Entry::Command(ID_PERSON_DELETE, &CFennoraDlg::OnDeletePerson),
+    Entry::Command(ID_PERSON_MAIL, &CFennoraDlg::OnWriteMail),
+    Entry::Command(ID_OPEN_DATA_FILE, &CFennoraDlg::OnOpenDataFile),
 };
 
 bool CFennoraDlg::OnMessageTable(const Message& m, LRESULT& result) {

@@ -54,3 +54,11 @@ LPARAM CListCtrl::GetItemData(int row) const {
     if (!SendMessage(LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item))) return 0;
     return item.lParam;
 }
+
+BOOL CListCtrl::SetItemState(int row, UINT state, UINT mask) {
+    LVITEMW item{};
+    item.stateMask = mask;
+    item.state = state;
+    return static_cast<BOOL>(
+        SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item)));
+}

@@ -26,6 +26,24 @@ class CListCtrl : public CWnd {
     }
     // With redraw off the list neither paints nor updates its scroll bars.
     void SetRedraw(BOOL redraw) { SendMessage(WM_SETREDRAW, static_cast<WPARAM>(redraw)); }
+    // The next row after `after` (-1: from the start) with the LVNI_ state
+    // flags, or -1.
+    int GetNextItem(int after, UINT flags) const {
+        return static_cast<int>(
+            SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(after), MAKELPARAM(flags, 0)));
+    }
+    // Sets the state bits of mask (LVIS_SELECTED, LVIS_FOCUSED...) to state;
+    // row -1: every row.
+    BOOL SetItemState(int row, UINT state, UINT mask);
+    BOOL EnsureVisible(int row, BOOL partialOk) {
+        return static_cast<BOOL>(SendMessage(LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), partialOk));
+    }
+    // The row's rectangle of the LVIR_ kind, in client pixels.
+    BOOL GetItemRect(int row, RECT* rect, int kind) const {
+        rect->left = kind;
+        return static_cast<BOOL>(
+            SendMessage(LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(rect)));
+    }
     // The list calls compare with two rows' item data and param.
     BOOL SortItems(PFNLVCOMPARE compare, LPARAM param) {
         return static_cast<BOOL>(

@@ -102,3 +102,30 @@ std::vector<ListRow> ReadListRows(HWND list) {
     }
     return rows;
 }
+
+ListState ReadListState(HWND list) {
+    ListState state;
+    state.count = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+    for (int row = -1;;) {
+        row = static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(row), LVNI_SELECTED));
+        if (row < 0) break;
+        state.selected.push_back(row);
+    }
+    state.focused =
+        static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+    state.top = static_cast<int>(SendMessageW(list, LVM_GETTOPINDEX, 0, 0));
+    state.perPage = static_cast<int>(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0));
+    return state;
+}
+
+RECT ListRowRect(HWND list, int row) {
+    RemoteBuffer buffer(list, sizeof(RECT));
+    RECT rect{};
+    rect.left = LVIR_BOUNDS;
+    buffer.Write(&rect, sizeof rect);
+    if (!SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(buffer.At())))
+        throw std::runtime_error("LVM_GETITEMRECT failed");
+    buffer.Read(&rect, sizeof rect);
+    MapWindowPoints(list, HWND_DESKTOP, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
