@@ -24,6 +24,15 @@ namespace {
 // The keyboard's WM_CONTEXTMENU (Shift+F10, the menu key) has no point.
 constexpr LPARAM kKeyboardPoint = -1;
 
+// The reply for a person the file no longer holds as read.
+EditReply NotThereAnyMore() {
+    EditReply reply;
+    reply.kind = EditReply::Kind::ChangedMeanwhile;
+    reply.message = u"The data file was changed by another program since Fennora read it, and this person's "
+                    u"line is not there as it was read. Nothing was saved.";
+    return reply;
+}
+
 } // namespace
 
 std::optional<CItem> CFennoraDlg::SelectedPerson() const {
@@ -89,14 +98,18 @@ void CFennoraDlg::OnEditPerson() {
 
 void CFennoraDlg::OpenPersonDialog(const std::optional<CItem>& person, const PersonFields& fields) {
     // The person is a copy: a reload while the dialog is open replaces the
-    // records, and the writer finds the line again by what was read.
+    // records. Its line is taken now; a save by another program from here
+    // on is the writer's to notice.
+    const std::optional<RecordSource> source = person ? CPersonStore::SourceNow(*person) : std::nullopt;
     CPersonDlg dialog(m_hInstance, this, !person, fields, m_strProgramName,
-                      [this, &person](const PersonFields& typed, bool asUtf8) {
+                      [this, &person, &source](const PersonFields& typed, bool asUtf8) {
                           PersonChange change;
                           change.kind = person ? PersonChange::Kind::Replace : PersonChange::Kind::Add;
                           if (person) change.before = change.after = *person;
                           if (std::optional<EditReply> refusal = ItemOfFields(typed, change.after))
                               return *refusal;
+                          if (person && !source) return NotThereAnyMore();
+                          if (source) change.source = *source;
                           return SaveChange(change, asUtf8);
                       });
     dialog.DoModal();
@@ -113,7 +126,9 @@ void CFennoraDlg::OnDeletePerson() {
     PersonChange change;
     change.kind = PersonChange::Kind::Remove;
     change.before = *person;
-    const EditReply reply = SaveChange(change, false);
+    const std::optional<RecordSource> source = CPersonStore::SourceNow(*person);
+    if (source) change.source = *source;
+    const EditReply reply = source ? SaveChange(change, false) : NotThereAnyMore();
     if (reply.kind != EditReply::Kind::Saved)
         ::MessageBoxW(m_hWnd, AsWide(reply.message.c_str()), m_strProgramName.c_str(),
                       MB_OK |

@@ -11,17 +11,17 @@ namespace {
 
 constexpr int kYearDigits = 4; // the reader takes the year from the date's last four characters
 
-int ControlOf(PersonField field) {
+int ControlOf(DialogField field) {
     switch (field) {
-    case PersonField::Name:
+    case DialogField::Name:
         return IDC_PERSON_NAME;
-    case PersonField::Day:
+    case DialogField::Day:
         return IDC_PERSON_DAY;
-    case PersonField::Month:
+    case DialogField::Month:
         return IDC_PERSON_MONTH;
-    case PersonField::Year:
+    case DialogField::Year:
         return IDC_PERSON_YEAR;
-    case PersonField::Email:
+    case DialogField::Email:
         return IDC_PERSON_EMAIL;
     }
     return IDC_PERSON_NAME;
@@ -78,7 +78,7 @@ PersonFields CPersonDlg::ReadFields() const {
     return fields;
 }
 
-void CPersonDlg::FocusField(PersonField field) {
+void CPersonDlg::FocusField(DialogField field) {
     SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(ControlOf(field))), TRUE);
 }
 

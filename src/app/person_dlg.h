@@ -30,7 +30,7 @@ class CPersonDlg : public CDialog {
     PersonFields ReadFields() const;
     std::wstring ItemText(int id) const;
     // Moves the focus to a field as Tab would, its text selected.
-    void FocusField(PersonField field);
+    void FocusField(DialogField field);
     int Ask(const std::u16string& text, UINT type) const;
 
     const bool m_bAdding;

@@ -5,7 +5,7 @@
 #include "data/item.h"
 
 // The fields of the person dialog.
-enum class PersonField { Name, Day, Month, Year, Email };
+enum class DialogField { Name, Day, Month, Year, Email };
 
 // A person as the dialog shows and takes it: texts as typed, the day and
 // month chosen (0 while none is), the year as typed (empty for a birthday
@@ -47,7 +47,7 @@ struct EditReply {
     };
     Kind kind = Kind::Saved;
     std::u16string message;
-    PersonField field = PersonField::Name;
+    DialogField field = DialogField::Name;
 };
 
 // The person the fields stand for (number 0: the writer numbers a new one),
@@ -55,7 +55,7 @@ struct EditReply {
 // chosen, and a year that is empty or a number from 1 to 9999. Whether the
 // date exists and the file can hold the texts is the writer's check.
 inline std::optional<EditReply> ItemOfFields(const PersonFields& fields, CItem& item) {
-    auto refuse = [](PersonField field, const char16_t* message) {
+    auto refuse = [](DialogField field, const char16_t* message) {
         EditReply reply;
         reply.kind = EditReply::Kind::Refused;
         reply.field = field;
@@ -63,9 +63,9 @@ inline std::optional<EditReply> ItemOfFields(const PersonFields& fields, CItem& 
         return std::optional<EditReply>(reply);
     };
     if (fields.day < 1 || fields.day > 31)
-        return refuse(PersonField::Day, u"Choose the day of the birthday.");
+        return refuse(DialogField::Day, u"Choose the day of the birthday.");
     if (fields.month < 1 || fields.month > 12)
-        return refuse(PersonField::Month, u"Choose the month of the birthday.");
+        return refuse(DialogField::Month, u"Choose the month of the birthday.");
     int32_t year = 0;
     for (const char16_t c : fields.year) {
         if (c < u'0' || c > u'9' || year > 999) {
@@ -75,7 +75,7 @@ inline std::optional<EditReply> ItemOfFields(const PersonFields& fields, CItem& 
         year = year * 10 + (c - u'0');
     }
     if (year < 0 || (!fields.year.empty() && year == 0))
-        return refuse(PersonField::Year,
+        return refuse(DialogField::Year,
                       u"The year must be a number from 1 to 9999. Leave it empty when it is not known.");
     item.m_strName = fields.name;
     item.m_nDay = fields.day;

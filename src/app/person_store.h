@@ -3,13 +3,15 @@
 
 #include "app/person_fields.h"
 #include "data/item.h"
+#include "data/record_source.h"
 
 // One change of the people in the data file.
 struct PersonChange {
     enum class Kind { Add, Replace, Remove };
     Kind kind = Kind::Add;
-    CItem before; // Replace, Remove: the person as read, found again by its line
-    CItem after;  // Add, Replace: the person as typed
+    CItem before;        // Replace, Remove: the person as read
+    RecordSource source; // Replace, Remove: where the person was read from
+    CItem after;         // Add, Replace: the person as typed
 };
 
 // Writes changes to the data file next to the program (the seam between
@@ -23,6 +25,9 @@ class CPersonStore {
     EditReply Save(const PersonChange& change, bool asUtf8);
     // Whether the file on disk is still exactly what the last save wrote.
     bool IsOwnSave() const;
+    // Where the data file holds person now (the first record line that
+    // reads exactly as it), or nothing.
+    static std::optional<RecordSource> SourceNow(const CItem& person);
 
   private:
     struct Stamp {

@@ -2,7 +2,44 @@
 
 #include <windows.h>
 
+#include "app/data_file_saving_win32.h"
+#include "data/byte_file_win32.h"
+#include "data/data_file.h"
 #include "data/data_file_win32.h"
+#include "data/data_file_writer.h"
+#include "framework/wide_text.h"
+
+namespace {
+
+bool SamePerson(const CItem& a, const CItem& b) {
+    return a.m_nNumber == b.m_nNumber && a.m_strName == b.m_strName && a.m_nDay == b.m_nDay &&
+           a.m_nMonth == b.m_nMonth && a.m_nYear == b.m_nYear && a.m_bMale == b.m_bMale &&
+           a.m_strEmail == b.m_strEmail;
+}
+
+// The dialog's field for a rule of the file.
+DialogField FieldOf(PersonField field) {
+    switch (field) {
+    case PersonField::Date:
+        return DialogField::Day;
+    case PersonField::Email:
+        return DialogField::Email;
+    case PersonField::Name:
+    case PersonField::Line:
+        break;
+    }
+    return DialogField::Name;
+}
+
+EditReply Reply(EditReply::Kind kind, std::u16string message, DialogField field = DialogField::Name) {
+    EditReply reply;
+    reply.kind = kind;
+    reply.message = std::move(message);
+    reply.field = field;
+    return reply;
+}
+
+} // namespace
 
 std::optional<CPersonStore::Stamp> CPersonStore::CurrentStamp() {
     WIN32_FILE_ATTRIBUTE_DATA data{};
@@ -20,9 +57,51 @@ bool CPersonStore::IsOwnSave() const {
     return now && now->size == m_written->size && now->writeTime == m_written->writeTime;
 }
 
-EditReply CPersonStore::Save(const PersonChange&, bool) {
-    EditReply reply;
-    reply.kind = EditReply::Kind::Failed;
-    reply.message = u"Saving is not available yet.";
-    return reply;
+std::optional<RecordSource> CPersonStore::SourceNow(const CItem& person) {
+    std::optional<RecordSource> found;
+    // Warnings were shown when the list was read; a read that fails finds nobody.
+    ReadDataFileWithSources(OpenSharedReadFile, ToU16(DataFilePath()), ThreadAnsiCoding().decoding, nullptr,
+                            [&](const CItem& item, const RecordSource& source) {
+                                if (!found && SamePerson(item, person)) found = source;
+                            });
+    return found;
+}
+
+EditReply CPersonStore::Save(const PersonChange& change, bool asUtf8) {
+    DataFileEdit edit;
+    edit.toUtf8 = asUtf8;
+    edit.source = change.source;
+    switch (change.kind) {
+    case PersonChange::Kind::Add:
+        edit.kind = DataFileEdit::Kind::Add;
+        edit.people = {change.after};
+        break;
+    case PersonChange::Kind::Replace:
+        edit.kind = DataFileEdit::Kind::Replace;
+        edit.people = {change.after};
+        break;
+    case PersonChange::Kind::Remove:
+        edit.kind = DataFileEdit::Kind::Remove;
+        break;
+    }
+    const DataFileWrite write =
+        ChangeDataFile(WindowsDataFileStore(), ToU16(DataFilePath()), edit, ThreadAnsiCoding());
+    switch (write.status) {
+    case WriteStatus::Written:
+        m_written = CurrentStamp();
+        return Reply(EditReply::Kind::Saved, u"");
+    case WriteStatus::Refused:
+        return Reply(EditReply::Kind::Refused, write.message, FieldOf(write.field));
+    case WriteStatus::NotInAnsi:
+        return Reply(EditReply::Kind::AskUtf8, write.message, FieldOf(write.field));
+    case WriteStatus::ChangedMeanwhile:
+    case WriteStatus::NoFile:
+        return Reply(EditReply::Kind::ChangedMeanwhile, write.message);
+    case WriteStatus::LinePiece:
+    case WriteStatus::ReadsDifferently:
+    case WriteStatus::ReadFailed:
+    case WriteStatus::SaveFailed:
+        break;
+    }
+    return Reply(EditReply::Kind::Failed, write.message);
 }
