@@ -57,6 +57,22 @@ std::string ListColumns(const Args& args, ProcessTable&) {
     return json::Arr(out);
 }
 
+std::string RowJson(const ListRow& row) {
+    std::vector<std::string> texts;
+    for (const std::wstring& text : row.texts)
+        texts.push_back(json::Str(text));
+    return json::Obj({{"texts", json::Arr(texts)}, {"image", json::Num(row.image)}});
+}
+
+// The first selected row: its index, texts and image, or null.
+std::string ListSelected(const Args& args, ProcessTable&) {
+    const HWND list = args.Window(0);
+    const int row =
+        static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    if (row < 0) return json::Null();
+    return json::Obj({{"row", json::Num(row)}, {"item", RowJson(ReadListRow(list, row))}});
+}
+
 std::string ListStateJson(const Args& args, ProcessTable&) {
     const ListState state = ReadListState(args.Window(0));
     std::vector<std::string> selected;
@@ -215,6 +231,7 @@ const std::map<std::wstring, Handler>& Table() {
         {L"list_rows", ListRows},
         {L"list_columns", ListColumns},
         {L"list_state", ListStateJson},
+        {L"list_selected", ListSelected},
         {L"list_row_rect",
          [](const Args& a, ProcessTable&) {
              return json::Rect(ListRowRect(a.Window(0), static_cast<int>(a.Int(1))));

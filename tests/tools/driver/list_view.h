@@ -19,6 +19,7 @@ struct ListRow {
 
 std::vector<ListColumn> ReadListColumns(HWND list);
 std::vector<ListRow> ReadListRows(HWND list);
+ListRow ReadListRow(HWND list, int row);
 
 // Which rows are selected and which has the focus (-1: none), and the first
 // row in view.
