@@ -1,10 +1,12 @@
 """The list's context menu and keys open the person dialog as a user
 expects, and leave the file alone when nothing is saved."""
 
-from fennora_e2e.editing import (ADD, ADD_CAPTION, DELETE, EDIT, EDIT_CAPTION, IDC_PERSON_NAME, IDNO, IDYES,
-                                 Editing)
+from fennora_e2e.editing import (ADD, ADD_CAPTION, DELETE, EDIT, EDIT_CAPTION, IDNO, IDYES, OPEN_DATA_FILE,
+                                 WRITE_MAIL, Editing)
 from fennora_e2e.fixtures import everyday_people
 from fennora_e2e.testcase import FennoraTestCase, main
+from fennora_e2e.url_recorder import UrlRecorder
+from fennora_e2e.waiting import wait_until
 
 
 class MenuAndKeys(FennoraTestCase):
@@ -42,12 +44,42 @@ class MenuAndKeys(FennoraTestCase):
         self.assertEqual({IDYES: ("&Yes", False), IDNO: ("&No", True)}, box["buttons"])
         editing.answer(box, "Return")
         self.assertEqual(rows, program.rows())
-        editing.menu_by_keys("shift+F10")
+        editing.menu_by_keys("apps")
         editing.pick(DELETE)
         editing.answer(editing.message_box(), "n")
         self.assertEqual(rows, program.rows())
         program.keys("Escape")
         self.assertEndsNormally(program)
+
+    def test_write_mail_and_open_the_data_file(self):
+        recorder = UrlRecorder(self.session)
+        # The recorder also stands in for the editor of .ini files.
+        command = ('"%s" "%%1"' % recorder.exe + "\0").encode("utf-16-le").hex()
+        self.driver.call("reg_set", "HKLM\\Software\\Classes\\.ini", "", "REG_SZ",
+                         ("inifile\0").encode("utf-16-le").hex())
+        self.driver.call("reg_set", "HKLM\\Software\\Classes\\inifile\\shell\\open\\command", "", "REG_SZ",
+                         command)
+        installation = self.install()
+        program = self.start(installation)
+        editing = Editing(program)
+        editing.right_click_row("Alice Example")
+        editing.pick(WRITE_MAIL)
+        wait_until(lambda: recorder.opened(), 20, "the shell to open the mail link")
+        recorder.wait_settled()
+        self.assertEqual(["mailto:alice@example.com"], recorder.opened())
+
+        # bob has no address: the item is greyed (see the screenshot), and
+        # its key opens nothing.
+        editing.right_click_row("bob")
+        self.screenshot("menu_without_address")
+        editing.pick(WRITE_MAIL)
+
+        editing.menu_by_keys("shift+F10")
+        editing.pick(OPEN_DATA_FILE)
+        wait_until(lambda: len(recorder.lines()) >= 2, 20, "the shell to open the data file")
+        recorder.wait_settled()
+        self.assertEqual(2, len(recorder.lines()), recorder.lines())
+        self.assertIn(installation.data_file.lower(), recorder.lines()[1].lower())
 
 
 if __name__ == "__main__":

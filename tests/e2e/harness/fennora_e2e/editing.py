@@ -171,7 +171,7 @@ class Editing:
 
     def menu(self):
         menus = [w for w in self.driver.call("windows", self.program.pid)
-                 if w["class"] == MENU_CLASS and w["visible"]]
+                 if w.get("class") == MENU_CLASS and w.get("visible")]
         if not menus:
             return None
         left, top, right, bottom = menus[0]["rect"]
@@ -205,7 +205,7 @@ class Editing:
 
     def dialogs(self):
         return [w for w in self.driver.call("windows", self.program.pid)
-                if w["class"] == DIALOG_CLASS and w["visible"]]
+                if w.get("class") == DIALOG_CLASS and w.get("visible")]
 
     def person_dialog(self, caption, timeout=20):
         hwnd = wait_until(lambda: next((w["hwnd"] for w in self.dialogs() if w["text"] == caption), None),
