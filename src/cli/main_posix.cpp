@@ -8,6 +8,7 @@
 #include "cli/code_page_iconv.h"
 #include "cli/read_ahead_file.h"
 #include "data/byte_file_stdio.h"
+#include "data/data_file_store_posix.h"
 #include "data/text_codecs.h"
 
 namespace {
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
     platform.defaultDecode = DecodeWindows1252;
     platform.defaultSplitsOnBytes = true;
     platform.codePage = IconvDecoder;
+    platform.defaultEncode = EncodeWindows1252;
+    platform.store = PosixDataFileStore();
     platform.today = LocalToday;
     return RunCliOnStdio(args, platform);
 }

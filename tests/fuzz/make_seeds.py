@@ -121,6 +121,12 @@ DATA_FILE = {
     "utf8-late": data_header(cli=True) + b"x" * 3000 + b"\r\n" + README + "1=Jürgen;07.03.1985;1;;\r\n"
     .encode("utf-8"),
     "cp1252-late": data_header() + README * 30 + "1=Jürgen;07.03.1985;1;;\r\n".encode("cp1252"),
+    # A line that fits, ending in a broken character: never cut.
+    "broken-lead-after-mark": data_header() + b"\xef\xbb\xbf" + b"a" * 2045 + b"\xe2",
+    "broken-lead-in-address": data_header(decoder="utf8") + b"1=A;07.03.1985;1;" + b"a" * 2028 + b"\xe2",
+    "lone-high-surrogate-at-end": data_header() + b"\xff\xfe" + ("1=A;07.03.1985;1;" + "a" * 2029)
+    .encode("utf-16-le") + b"\x00\xd8",
+    "broken-lead-cli": data_header(decoder="utf8", cli=True) + b"a" * 2045 + b"\xe2",
 }
 
 LIST_COMPARE = {
