@@ -25,8 +25,9 @@ class CPersonStore {
     EditReply Save(const PersonChange& change, bool asUtf8);
     // Whether the file on disk is still exactly what the last save wrote.
     bool IsOwnSave() const;
-    // Where the data file holds person now (the first record line that
-    // reads exactly as it), or nothing.
+    // Where the data file holds person now: the first record line that
+    // reads exactly as it, or nothing. A file that cannot be read now gives
+    // an unknown source, so that the save tells why.
     static std::optional<RecordSource> SourceNow(const CItem& person);
 
   private:

@@ -2,14 +2,19 @@
 
 #include <windows.h>
 
-#include "app/data_file_saving_win32.h"
 #include "data/byte_file_win32.h"
 #include "data/data_file.h"
+#include "data/data_file_store_win32.h"
 #include "data/data_file_win32.h"
 #include "data/data_file_writer.h"
 #include "framework/wide_text.h"
 
 namespace {
+
+// The data file's coding in the thread's ANSI code page, both ways.
+DataFileCoding ThreadAnsiCoding() {
+    return DataFileCoding{DataFileDecoding{std::nullopt, DecodeThreadAnsi}, EncodeThreadAnsi};
+}
 
 bool SamePerson(const CItem& a, const CItem& b) {
     return a.m_nNumber == b.m_nNumber && a.m_strName == b.m_strName && a.m_nDay == b.m_nDay &&
@@ -59,11 +64,13 @@ bool CPersonStore::IsOwnSave() const {
 
 std::optional<RecordSource> CPersonStore::SourceNow(const CItem& person) {
     std::optional<RecordSource> found;
-    // Warnings were shown when the list was read; a read that fails finds nobody.
-    ReadDataFileWithSources(OpenSharedReadFile, ToU16(DataFilePath()), ThreadAnsiCoding().decoding, nullptr,
-                            [&](const CItem& item, const RecordSource& source) {
-                                if (!found && SamePerson(item, person)) found = source;
-                            });
+    // Warnings were shown when the list was read.
+    const bool read =
+        ReadDataFileWithSources(OpenSharedReadFile, ToU16(DataFilePath()), ThreadAnsiCoding().decoding,
+                                nullptr, [&](const CItem& item, const RecordSource& source) {
+                                    if (!found && SamePerson(item, person)) found = source;
+                                });
+    if (!read) return RecordSource{};
     return found;
 }
 
@@ -85,7 +92,7 @@ EditReply CPersonStore::Save(const PersonChange& change, bool asUtf8) {
         break;
     }
     const DataFileWrite write =
-        ChangeDataFile(WindowsDataFileStore(), ToU16(DataFilePath()), edit, ThreadAnsiCoding());
+        ChangeDataFile(Win32DataFileStore(), ToU16(DataFilePath()), edit, ThreadAnsiCoding());
     switch (write.status) {
     case WriteStatus::Written:
         m_written = CurrentStamp();

@@ -32,6 +32,21 @@ class SaveFailures(EditingTestCase):
         self.assertShows(self.people)
         self.expect_unchanged()
 
+    def test_file_held_by_another_program(self):
+        self.start_editing(everyday_people(self.today))
+        path = self.installation.data_file
+        self.assertTrue(self.driver.call("hold_file", path, "exclusive"))
+        self.addCleanup(self.driver.call, "release_file", path)
+        self.editing.click_row("frank")
+        self.program.driver.call("keys", "Delete")
+        self.editing.answer(self.editing.message_box(), "y")
+        box = self.editing.message_box()
+        self.assertIn("another program is using the file", box["text"])
+        self.editing.answer(box, "Return")
+        self.assertShows(self.people)
+        self.driver.call("release_file", path)
+        self.expect_unchanged()
+
     def test_file_saved_by_another_program_meanwhile(self):
         self.start_editing(everyday_people(self.today))
         self.editing.right_click_row("bob")
