@@ -6,6 +6,7 @@ import datetime
 from fennora_e2e.editing import Editing
 from fennora_e2e.fixtures import MONTHS, Person, data_file, row_texts
 from fennora_e2e.testcase import FennoraTestCase
+from fennora_e2e.waiting import WaitTimeout, wait_until
 
 DATA = "Fennora.ini"
 BACKUP = "Fennora.ini.bak"
@@ -76,6 +77,22 @@ class EditingTestCase(FennoraTestCase):
         (index,) = state["selected"]
         self.assertTrue(state["top"] <= index < state["top"] + max(1, state["per_page"]),
                         "row %d in view: %r" % (index, state))
+
+
+    def assertSelectionStays(self, selected, seconds=2.0):
+        """The program's own save is not read back: the file watcher's
+        report of it (after its half-second quiet period) neither fills the
+        list again nor loses the selection. Watched for a while, as only
+        time shows that nothing happens."""
+        expected = shown_row(selected, self.today)
+        changed = []
+
+        def lost():
+            rows = self.editing.selected_rows()
+            changed[:] = rows
+            return rows != [expected]
+        with self.assertRaises(WaitTimeout, msg="the selection was lost: %r" % changed):
+            wait_until(lost, seconds, "the selection to be lost")
 
 
 class _SortedRows:

@@ -24,6 +24,7 @@ class EditPeople(EditingTestCase):
         dialog.wait_closed()
         self.assertShows(self.people + [anna], selected=anna)
         self.expect_saved(self.lines()[:-1] + [anna.line(10), ""])
+        self.assertSelectionStays(anna)
         self.screenshot("added")
 
     def test_add_with_insert_a_birthday_without_its_year(self):
