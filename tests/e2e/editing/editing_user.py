@@ -91,8 +91,11 @@ class EditingTestCase(FennoraTestCase):
             rows = self.editing.selected_rows()
             changed[:] = rows
             return rows != [expected]
-        with self.assertRaises(WaitTimeout, msg="the selection was lost: %r" % changed):
+        try:
             wait_until(lost, seconds, "the selection to be lost")
+        except WaitTimeout:
+            return
+        self.fail("the selection was lost: %r selected" % changed)
 
 
 class _SortedRows:
