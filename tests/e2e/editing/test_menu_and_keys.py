@@ -1,8 +1,9 @@
 """The list's context menu and keys open the person dialog as a user
 expects, and leave the file alone when nothing is saved."""
 
-from fennora_e2e.editing import (ADD, ADD_CAPTION, DELETE, EDIT, EDIT_CAPTION, IDNO, IDYES, OPEN_DATA_FILE,
-                                 WRITE_MAIL, Editing)
+from fennora_e2e.editing import (ADD, ADD_CAPTION, DELETE, EDIT, EDIT_CAPTION, IDC_PERSON_DAY, IDC_PERSON_EMAIL,
+                                 IDC_PERSON_MAN, IDC_PERSON_MONTH, IDC_PERSON_NAME, IDC_PERSON_YEAR, IDCANCEL, IDNO,
+                                 IDOK, IDYES, OPEN_DATA_FILE, WRITE_MAIL, Editing)
 from fennora_e2e.fixtures import everyday_people
 from fennora_e2e.testcase import FennoraTestCase, main
 from fennora_e2e.url_recorder import UrlRecorder
@@ -48,8 +49,31 @@ class MenuAndKeys(FennoraTestCase):
         editing.pick(DELETE)
         editing.answer(editing.message_box(), "n")
         self.assertEqual(rows, program.rows())
-        program.keys("Escape")
+        # Enter on a row ends the window, as before; it opens no dialog.
+        editing.click_row("bob")
+        program.driver.call("keys", "Return")
         self.assertEndsNormally(program)
+
+    def test_the_dialog_by_keyboard(self):
+        program = self.start()
+        editing = Editing(program)
+        program.click_into(1000)
+        program.driver.call("keys", "insert")
+        dialog = editing.person_dialog(ADD_CAPTION)
+        order = []
+        for _ in range(9):
+            order.append(program.driver.call("info", dialog.focus())["id"])
+            before = dialog.focus()
+            dialog.keys("Tab")
+            wait_until(lambda: dialog.focus() != before, 10, "the focus to move on")
+        # Name, day, month, year, the checked one of man and woman, e-mail, OK, Cancel, and round again.
+        self.assertEqual([IDC_PERSON_NAME, IDC_PERSON_DAY, IDC_PERSON_MONTH, IDC_PERSON_YEAR, IDC_PERSON_MAN,
+                          IDC_PERSON_EMAIL, IDOK, IDCANCEL, IDC_PERSON_NAME], order)
+        # Alt and a label's letter reach each field; Escape is Cancel.
+        dialog.fill(name="Kim", day=3, month=11, year="2030", male=False, email="kim@example.org")
+        self.assertEqual(("Kim", 2, 10, "2030", False, "kim@example.org"), dialog.fields())
+        dialog.cancel()
+        self.assertTrue(program.running())
 
     def test_write_mail_and_open_the_data_file(self):
         recorder = UrlRecorder(self.session)
