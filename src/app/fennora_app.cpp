@@ -5,19 +5,10 @@
 #include "app/fennora_dlg.h"
 #include "app/settings_store_win32.h"
 #include "app/startup_switch.h"
-#include "framework/command_ids.h"
 #include "framework/wide_text.h"
 
 // The one application object.
 CFennoraApp theApp;
-
-const MessageEntry<CFennoraApp> CFennoraApp::kMessageTable[] = {
-    MessageEntry<CFennoraApp>::Command(ID_HELP, &CFennoraApp::OnHelp),
-};
-
-bool CFennoraApp::OnMessageTable(const Message& m, LRESULT& result) {
-    return DispatchTable(*this, kMessageTable, m, result) || CWinApp::OnMessageTable(m, result);
-}
 
 BOOL CFennoraApp::InitInstance() {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};

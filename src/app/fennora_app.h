@@ -9,9 +9,5 @@ class CFennoraApp : public CWinApp {
     ~CFennoraApp() override = default;
 
   protected:
-    bool OnMessageTable(const Message& m, LRESULT& result) override;
     BOOL InitInstance() override;
-
-  private:
-    static const MessageEntry<CFennoraApp> kMessageTable[];
 };

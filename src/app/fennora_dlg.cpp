@@ -15,14 +15,15 @@ CFennoraDlg::CFennoraDlg(HINSTANCE instance, const CSettingsStore& settings, std
                          BOOL startMinimized)
     : CDialog(IDD_FENNORA_DIALOG, nullptr, instance), m_hInstance(instance), m_settings(settings),
       m_strProgramName(std::move(programName)),
-      m_hIcon(::LoadIconW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME))),
-      m_pItems(std::make_unique<CItemArray>()), m_bStartMinimized(startMinimized),
+      m_hIcon(::LoadIconW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME))), m_bStartMinimized(startMinimized),
       m_reminders(instance, {IDI_POPUP_MAN, IDI_POPUP_WOMAN, IDI_POPUP_CLOSE}) {
     const DialogSettings values = m_settings.ReadDialogSettings();
     m_bShortDates = values.shortDates;
     m_nSortColumn = values.sortColumn;
     m_bSortAscending = values.sortAscending;
     m_nNotifyDays = values.notifyDays;
+    m_pItems =
+        std::make_unique<CPeople>(m_dateShown, m_bShortDates != 0, m_nSortColumn, m_bSortAscending != 0);
 }
 
 // The members go in reverse order of declaration: the popups first, then

@@ -12,8 +12,7 @@
 #include "controls/link_label_win32.h"
 #include "data/day_change.h"
 #include "data/file_watcher_win32.h"
-#include "data/item.h"
-#include "data/list_rows.h"
+#include "data/people.h"
 #include "data/reload_schedule.h"
 #include "framework/dialog.h"
 #include "framework/image_list.h"
@@ -42,6 +41,14 @@ class CFennoraDlg : public CDialog {
     CFennoraDlg(HINSTANCE instance, const CSettingsStore& settings, std::wstring programName,
                 BOOL startMinimized);
     ~CFennoraDlg() override;
+
+    // After the people (m_pItems) changed by an edit: the list shows them in
+    // their order, the row at `select` (a place in that order) selected,
+    // focused and scrolled into view, or no row selected without one; the
+    // reminders of people the list no longer has close, and the reminder
+    // check runs, so that an edited person's reminder comes back with his
+    // new texts and a person added who is due gets one.
+    void ShowPeopleChange(std::optional<size_t> select);
 
   protected:
     bool OnMessageTable(const Message& m, LRESULT& result) override;
@@ -80,9 +87,9 @@ class CFennoraDlg : public CDialog {
     void OnWriteMail();
     void OnOpenDataFile();
     // The person of the selected row, as a copy, or none.
-    std::optional<CItem> SelectedPerson() const;
+    std::optional<CPerson> SelectedPerson() const;
     // Adds (no person) or edits a person in the person dialog.
-    void OpenPersonDialog(const std::optional<CItem>& person, const PersonFields& fields);
+    void OpenPersonDialog(const std::optional<CPerson>& person, const PersonFields& fields);
     // Writes the change; once saved, the list shows it.
     EditReply SaveChange(const PersonChange& change, bool asUtf8);
     void ShowSavedChange(const PersonChange& change);
@@ -91,11 +98,16 @@ class CFennoraDlg : public CDialog {
     // follows once the window has been shown, so that the popups open above
     // it.
     void LoadItems();
+    // The people's texts for m_dateShown in the date style m_bShortDates
+    // selects, and the list filled from them.
     void FillList();
     void SortList(uint8_t column, BOOL ascending);
     // Opens a reminder for everyone due within m_nNotifyDays days; see
     // CReminderPopups.
     void CheckReminders();
+    // Closes the reminders of people the list no longer has, then
+    // CheckReminders.
+    void FollowUpReminders();
 
     void SetUpList();
     // Moves the window to the bottom right of the work area with size w x h;
@@ -109,8 +121,6 @@ class CFennoraDlg : public CDialog {
     void WatchDataFile();
     // After the first read: aims the day's timer and reads what changed meanwhile.
     void StartLiveUpdates();
-    // The table of the messages below, after the dialog's own.
-    bool OnLiveMessage(const Message& m, LRESULT& result);
     LRESULT OnTimer(WPARAM id, LPARAM);
     LRESULT OnTimeChange(WPARAM, LPARAM);
     LRESULT OnPowerBroadcast(WPARAM event, LPARAM);
@@ -121,11 +131,10 @@ class CFennoraDlg : public CDialog {
     // timer is aimed just past the next midnight either way.
     void CheckDate();
     void ReloadItems();
-    // FillList, SortList as sorted, CheckReminders.
+    // FillList, SortList as sorted, FollowUpReminders.
     void RefreshList();
 
     static const MessageEntry<CFennoraDlg> kMessageTable[];
-    static const MessageEntry<CFennoraDlg> kLiveMessageTable[];
 
     const HINSTANCE m_hInstance;
     const CSettingsStore& m_settings;
@@ -137,10 +146,9 @@ class CFennoraDlg : public CDialog {
     CImageList m_imageList;
     CTrayIcon m_trayIcon;
     UniqueHicon m_hTrayIcon;
-    std::unique_ptr<CItemArray> m_pItems;
-    // The list's rows with their texts, as of the last FillList; the list's
-    // items point into it.
-    CListRows m_rows;
+    // The birthday records: the people, their rows' texts and their order,
+    // which the list shows and the reminder check reads.
+    std::unique_ptr<CPeople> m_pItems;
     BOOL m_bStartMinimized;
     BOOL m_bFirstShow = TRUE;
     int32_t m_bShortDates = 0;

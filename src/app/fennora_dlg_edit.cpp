@@ -12,9 +12,7 @@
 
 #include "app/person_dlg.h"
 #include "app/resource.h"
-#include "data/data_file.h"
 #include "data/data_file_win32.h"
-#include "data/list_fill_win32.h"
 #include "framework/unique_handle.h"
 #include "framework/wide_text.h"
 #include "reminders/mail_link.h"
@@ -24,23 +22,12 @@ namespace {
 // The keyboard's WM_CONTEXTMENU (Shift+F10, the menu key) has no point.
 constexpr LPARAM kKeyboardPoint = -1;
 
-// The reply for a person the file no longer holds as read.
-EditReply NotThereAnyMore() {
-    EditReply reply;
-    reply.kind = EditReply::Kind::ChangedMeanwhile;
-    reply.message = u"The data file was changed by another program since Fennora read it, and this person's "
-                    u"line is not there as it was read. Nothing was saved.";
-    return reply;
-}
-
 } // namespace
 
-std::optional<CItem> CFennoraDlg::SelectedPerson() const {
+std::optional<CPerson> CFennoraDlg::SelectedPerson() const {
     const int row = m_listCtrl.GetNextItem(-1, LVNI_SELECTED);
-    if (row < 0) return std::nullopt;
-    const CListRow* listRow = RowOfItemData(m_listCtrl.GetItemData(row));
-    if (!listRow || !listRow->m_pItem) return std::nullopt;
-    return *listRow->m_pItem;
+    if (!m_pItems || row < 0 || static_cast<size_t>(row) >= m_pItems->Size()) return std::nullopt;
+    return m_pItems->Row(static_cast<size_t>(row));
 }
 
 LRESULT CFennoraDlg::OnContextMenu(WPARAM window, LPARAM point) {
@@ -61,11 +48,11 @@ LRESULT CFennoraDlg::OnContextMenu(WPARAM window, LPARAM point) {
     const HMENU items = menu ? ::GetSubMenu(menu.get(), 0) : nullptr;
     // Without its resource there is no menu to show.
     if (!items) return 0;
-    const std::optional<CItem> person = SelectedPerson();
+    const std::optional<CPerson> person = SelectedPerson();
     const UINT onRow = person ? MF_ENABLED : MF_GRAYED;
     ::EnableMenuItem(items, ID_PERSON_EDIT, MF_BYCOMMAND | onRow);
     ::EnableMenuItem(items, ID_PERSON_DELETE, MF_BYCOMMAND | onRow);
-    const bool canMail = person && MailLinkTarget(person->m_strEmail).has_value();
+    const bool canMail = person && MailLinkTarget(person->m_item.m_strEmail).has_value();
     ::EnableMenuItem(items, ID_PERSON_MAIL, MF_BYCOMMAND | (canMail ? MF_ENABLED : MF_GRAYED));
     // The chosen command comes back as WM_COMMAND, through the message table.
     ::TrackPopupMenu(items, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, m_hWnd, nullptr);
@@ -92,43 +79,41 @@ void CFennoraDlg::OnAddPerson() {
 }
 
 void CFennoraDlg::OnEditPerson() {
-    const std::optional<CItem> person = SelectedPerson();
-    if (person) OpenPersonDialog(person, FieldsOfItem(*person));
+    const std::optional<CPerson> person = SelectedPerson();
+    if (person) OpenPersonDialog(person, FieldsOfItem(person->m_item));
 }
 
-void CFennoraDlg::OpenPersonDialog(const std::optional<CItem>& person, const PersonFields& fields) {
+void CFennoraDlg::OpenPersonDialog(const std::optional<CPerson>& person, const PersonFields& fields) {
     // The person is a copy: a reload while the dialog is open replaces the
-    // records. Its line is taken now; a save by another program from here
-    // on is the writer's to notice.
-    const std::optional<RecordSource> source = person ? CPersonStore::SourceNow(*person) : std::nullopt;
+    // people, and the writer finds the line again by where it was read.
     CPersonDlg dialog(m_hInstance, this, !person, fields, m_strProgramName,
-                      [this, &person, &source](const PersonFields& typed, bool asUtf8) {
+                      [this, &person](const PersonFields& typed, bool asUtf8) {
                           PersonChange change;
                           change.kind = person ? PersonChange::Kind::Replace : PersonChange::Kind::Add;
-                          if (person) change.before = change.after = *person;
+                          if (person) {
+                              change.before = change.after = person->m_item;
+                              change.source = person->m_source;
+                          }
                           if (std::optional<EditReply> refusal = ItemOfFields(typed, change.after))
                               return *refusal;
-                          if (person && !source) return NotThereAnyMore();
-                          if (source) change.source = *source;
                           return SaveChange(change, asUtf8);
                       });
     dialog.DoModal();
 }
 
 void CFennoraDlg::OnDeletePerson() {
-    const std::optional<CItem> person = SelectedPerson();
+    const std::optional<CPerson> person = SelectedPerson();
     if (!person) return;
     // No is the default: an Enter pressed a moment too soon deletes nobody.
-    const std::wstring question = L"Delete " + ToWide(person->m_strName) + L"?";
+    const std::wstring question = L"Delete " + ToWide(person->m_item.m_strName) + L"?";
     if (::MessageBoxW(m_hWnd, question.c_str(), m_strProgramName.c_str(),
                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
     PersonChange change;
     change.kind = PersonChange::Kind::Remove;
-    change.before = *person;
-    const std::optional<RecordSource> source = CPersonStore::SourceNow(*person);
-    if (source) change.source = *source;
-    const EditReply reply = source ? SaveChange(change, false) : NotThereAnyMore();
+    change.before = person->m_item;
+    change.source = person->m_source;
+    const EditReply reply = SaveChange(change, false);
     if (reply.kind != EditReply::Kind::Saved)
         ::MessageBoxW(m_hWnd, AsWide(reply.message.c_str()), m_strProgramName.c_str(),
                       MB_OK |
@@ -136,9 +121,9 @@ void CFennoraDlg::OnDeletePerson() {
 }
 
 void CFennoraDlg::OnWriteMail() {
-    const std::optional<CItem> person = SelectedPerson();
+    const std::optional<CPerson> person = SelectedPerson();
     if (!person) return;
-    const std::optional<std::u16string> target = MailLinkTarget(person->m_strEmail);
+    const std::optional<std::u16string> target = MailLinkTarget(person->m_item.m_strEmail);
     if (!target) return;
     // As the popup's link: a failure (no mail program) is not reported.
     ::ShellExecuteW(m_hWnd, L"open", AsWide(target->c_str()), nullptr, nullptr, SW_SHOWNORMAL);
@@ -164,25 +149,22 @@ EditReply CFennoraDlg::SaveChange(const PersonChange& change, bool asUtf8) {
 }
 
 void CFennoraDlg::ShowSavedChange(const PersonChange& change) {
-    // The file is read again: every record's place in it may have moved.
-    auto items = std::make_unique<CItemArray>();
-    if (!LoadDataFileNextToProgram(*items)) {
-        ::MessageBoxW(m_hWnd, AsWide(kLoadFailedMessage), m_strProgramName.c_str(), MB_ICONERROR | MB_OK);
-        return;
+    if (!m_pItems) return;
+    // The people as the saved file reads: every line after the changed one
+    // has moved, and the writer finds a line by its place. Everyone else
+    // keeps his key.
+    m_pItems->Load(m_personStore.WrittenPeople());
+    std::optional<size_t> select;
+    if (change.kind != PersonChange::Kind::Remove) {
+        const std::optional<int32_t> number = m_personStore.WrittenNumber();
+        for (size_t row = 0; row < m_pItems->Size() && !select; ++row) {
+            const CItem& item = m_pItems->Row(row).m_item;
+            if ((!number || item.m_nNumber == *number) && item.m_strName == change.after.m_strName &&
+                item.m_nDay == change.after.m_nDay && item.m_nMonth == change.after.m_nMonth &&
+                item.m_nYear == change.after.m_nYear && item.m_bMale == change.after.m_bMale &&
+                item.m_strEmail == change.after.m_strEmail)
+                select = row;
+        }
     }
-    const std::unique_ptr<CItemArray> old = std::exchange(m_pItems, std::move(items));
-    RefreshList();
-    if (change.kind == PersonChange::Kind::Remove) return;
-    const CItem& shown = change.after;
-    for (int row = 0, count = m_listCtrl.GetItemCount(); row < count; ++row) {
-        const CListRow* listRow = RowOfItemData(m_listCtrl.GetItemData(row));
-        const CItem* item = listRow ? listRow->m_pItem : nullptr;
-        if (!item || item->m_strName != shown.m_strName || item->m_nDay != shown.m_nDay ||
-            item->m_nMonth != shown.m_nMonth || item->m_nYear != shown.m_nYear)
-            continue;
-        m_listCtrl.SetItemState(-1, 0, LVIS_SELECTED);
-        m_listCtrl.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-        m_listCtrl.EnsureVisible(row, FALSE);
-        return;
-    }
+    ShowPeopleChange(select);
 }

@@ -2,11 +2,11 @@
 
 #include <shellapi.h>
 
+#include "app/list_fill_win32.h"
 #include "app/notify_days.h"
 #include "app/resource.h"
 #include "app/sort_rule.h"
 #include "app/window_layout.h"
-#include "data/list_fill_win32.h"
 #include "framework/paint_dc.h"
 #include "framework/resources.h"
 #include "framework/wide_text.h"
@@ -28,6 +28,14 @@ const Entry CFennoraDlg::kMessageTable[] = {
     Entry::Command(ID_TRAY_RESTORE, &CFennoraDlg::OnTrayRestore),
     Entry::Message(WM_POPUP_NOTIFY, &CFennoraDlg::OnPopupNotify),
     Entry::Message(WM_LOADED_CHECK, &CFennoraDlg::OnLoadedCheck),
+    // Keeping the list true while the program runs (fennora_dlg_live.cpp).
+    Entry::Message(WM_TIMER, &CFennoraDlg::OnTimer),
+    Entry::Message(WM_TIMECHANGE, &CFennoraDlg::OnTimeChange),
+    Entry::Message(WM_POWERBROADCAST, &CFennoraDlg::OnPowerBroadcast),
+    Entry::Message(WM_DATA_FILE_CHANGED, &CFennoraDlg::OnDataFileChanged),
+    Entry::Message(WM_INITMENUPOPUP, &CFennoraDlg::OnInitMenuPopup),
+    Entry::Command(ID_TRAY_START_WITH_WINDOWS, &CFennoraDlg::OnStartWithWindows),
+    // Editing the people (fennora_dlg_edit.cpp).
     Entry::Message(WM_CONTEXTMENU, &CFennoraDlg::OnContextMenu),
     Entry::Notify(LVN_KEYDOWN, IDC_LIST, &CFennoraDlg::OnListKeyDown),
     Entry::Notify(NM_DBLCLK, IDC_LIST, &CFennoraDlg::OnListDoubleClick),
@@ -39,8 +47,7 @@ const Entry CFennoraDlg::kMessageTable[] = {
 };
 
 bool CFennoraDlg::OnMessageTable(const Message& m, LRESULT& result) {
-    return DispatchTable(*this, kMessageTable, m, result) || OnLiveMessage(m, result) ||
-           CDialog::OnMessageTable(m, result);
+    return DispatchTable(*this, kMessageTable, m, result) || CDialog::OnMessageTable(m, result);
 }
 
 LRESULT CFennoraDlg::OnPaint(WPARAM, LPARAM) {
@@ -135,7 +142,8 @@ bool CFennoraDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     const auto* notify = reinterpret_cast<const NMHDR*>(lParam);
     if (notify->hwndFrom == m_listCtrl.GetSafeHwnd()) {
         if (notify->code == LVN_GETDISPINFOW) {
-            SupplyRowText(*reinterpret_cast<NMLVDISPINFOW*>(lParam));
+            // The people are gone while the window is being destroyed.
+            if (m_pItems) SupplyRowText(*reinterpret_cast<NMLVDISPINFOW*>(lParam), *m_pItems);
             *result = 0;
             return true;
         }

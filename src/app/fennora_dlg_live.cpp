@@ -2,9 +2,10 @@
 
 #include <time.h>
 
-#include <memory>
 #include <utility>
 
+#include "app/data_file_messages_win32.h"
+#include "app/list_fill_win32.h"
 #include "app/resource.h"
 #include "data/data_file_win32.h"
 #include "framework/module_path.h"
@@ -25,21 +26,6 @@ bool DataFileIsGone() {
 
 } // namespace
 
-using Entry = MessageEntry<CFennoraDlg>;
-
-const Entry CFennoraDlg::kLiveMessageTable[] = {
-    Entry::Message(WM_TIMER, &CFennoraDlg::OnTimer),
-    Entry::Message(WM_TIMECHANGE, &CFennoraDlg::OnTimeChange),
-    Entry::Message(WM_POWERBROADCAST, &CFennoraDlg::OnPowerBroadcast),
-    Entry::Message(WM_DATA_FILE_CHANGED, &CFennoraDlg::OnDataFileChanged),
-    Entry::Message(WM_INITMENUPOPUP, &CFennoraDlg::OnInitMenuPopup),
-    Entry::Command(ID_TRAY_START_WITH_WINDOWS, &CFennoraDlg::OnStartWithWindows),
-};
-
-bool CFennoraDlg::OnLiveMessage(const Message& m, LRESULT& result) {
-    return DispatchTable(*this, kLiveMessageTable, m, result);
-}
-
 void CFennoraDlg::WatchDataFile() {
     // A folder that cannot be watched leaves the records as read at start-up.
     m_dataFileWatcher.Start(ProgramFolder(), kDataFileName, m_hWnd, WM_DATA_FILE_CHANGED);
@@ -55,7 +41,7 @@ void CFennoraDlg::StartLiveUpdates() {
 void CFennoraDlg::RefreshList() {
     FillList();
     SortList(m_nSortColumn, m_bSortAscending);
-    CheckReminders();
+    FollowUpReminders();
 }
 
 void CFennoraDlg::CheckDate() {
@@ -77,11 +63,15 @@ void CFennoraDlg::ReloadItems() {
     } else if (!DataFileIsGone()) {
         // Read aside: a failure keeps the records shown. Overlong lines are
         // warned about as at start-up.
-        auto items = std::make_unique<CItemArray>();
-        if (LoadDataFileNextToProgram(*items)) {
-            // The old records stay until the rows that point at them are gone.
-            const std::unique_ptr<CItemArray> old = std::exchange(m_pItems, std::move(items));
-            RefreshList();
+        CPersonRecords people;
+        if (LoadDataFileNextToProgram(people, ShowLineWarningBox)) {
+            // The people read as before keep their keys, and with them the
+            // list's selection.
+            const ListSelection selection = TakeSelection(m_listCtrl, *m_pItems);
+            m_pItems->Load(std::move(people));
+            FillListRows(m_listCtrl, *m_pItems);
+            RestoreSelection(m_listCtrl, *m_pItems, selection);
+            FollowUpReminders();
             outcome = CReloadSchedule::Outcome::Read;
         } else {
             outcome = CReloadSchedule::Outcome::Unopenable;

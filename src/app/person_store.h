@@ -1,8 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "app/person_fields.h"
 #include "data/item.h"
+#include "data/people.h"
 #include "data/record_source.h"
 
 // One change of the people in the data file.
@@ -25,10 +28,11 @@ class CPersonStore {
     EditReply Save(const PersonChange& change, bool asUtf8);
     // Whether the file on disk is still exactly what the last save wrote.
     bool IsOwnSave() const;
-    // Where the data file holds person now: the first record line that
-    // reads exactly as it, or nothing. A file that cannot be read now gives
-    // an unknown source, so that the save tells why.
-    static std::optional<RecordSource> SourceNow(const CItem& person);
+    // The people of the file as the last save wrote it, with where each was
+    // read from; and the number the writer gave a person it added (none
+    // for a replaced one, who keeps his).
+    CPersonRecords WrittenPeople() const;
+    std::optional<int32_t> WrittenNumber() const { return m_nAddedNumber; }
 
   private:
     struct Stamp {
@@ -37,4 +41,6 @@ class CPersonStore {
     };
     static std::optional<Stamp> CurrentStamp();
     std::optional<Stamp> m_written;
+    std::string m_strWrittenBytes;
+    std::optional<int32_t> m_nAddedNumber;
 };

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "data/byte_file_win32.h"
+#include "data/byte_file_memory.h"
 #include "data/data_file.h"
 #include "data/data_file_store_win32.h"
 #include "data/data_file_win32.h"
@@ -14,12 +14,6 @@ namespace {
 // The data file's coding in the thread's ANSI code page, both ways.
 DataFileCoding ThreadAnsiCoding() {
     return DataFileCoding{DataFileDecoding{std::nullopt, DecodeThreadAnsi}, EncodeThreadAnsi};
-}
-
-bool SamePerson(const CItem& a, const CItem& b) {
-    return a.m_nNumber == b.m_nNumber && a.m_strName == b.m_strName && a.m_nDay == b.m_nDay &&
-           a.m_nMonth == b.m_nMonth && a.m_nYear == b.m_nYear && a.m_bMale == b.m_bMale &&
-           a.m_strEmail == b.m_strEmail;
 }
 
 // The dialog's field for a rule of the file.
@@ -62,16 +56,15 @@ bool CPersonStore::IsOwnSave() const {
     return now && now->size == m_written->size && now->writeTime == m_written->writeTime;
 }
 
-std::optional<RecordSource> CPersonStore::SourceNow(const CItem& person) {
-    std::optional<RecordSource> found;
-    // Warnings were shown when the list was read.
-    const bool read =
-        ReadDataFileWithSources(OpenSharedReadFile, ToU16(DataFilePath()), ThreadAnsiCoding().decoding,
-                                nullptr, [&](const CItem& item, const RecordSource& source) {
-                                    if (!found && SamePerson(item, person)) found = source;
-                                });
-    if (!read) return RecordSource{};
-    return found;
+CPersonRecords CPersonStore::WrittenPeople() const {
+    CPersonRecords people;
+    // The bytes are those just written: they read without a failure, and
+    // overlong lines were warned about when the list was read.
+    ReadDataFileWithSources(MemoryBytesOpener(m_strWrittenBytes), u"", ThreadAnsiCoding().decoding, nullptr,
+                            [&](const CItem& item, const RecordSource& source) {
+                                people.push_back(CPersonRecord{item, source});
+                            });
+    return people;
 }
 
 EditReply CPersonStore::Save(const PersonChange& change, bool asUtf8) {
@@ -96,6 +89,9 @@ EditReply CPersonStore::Save(const PersonChange& change, bool asUtf8) {
     switch (write.status) {
     case WriteStatus::Written:
         m_written = CurrentStamp();
+        m_strWrittenBytes = write.bytes;
+        m_nAddedNumber.reset();
+        if (!write.numbers.empty()) m_nAddedNumber = static_cast<int32_t>(write.numbers.front());
         return Reply(EditReply::Kind::Saved, u"");
     case WriteStatus::Refused:
         return Reply(EditReply::Kind::Refused, write.message, FieldOf(write.field));

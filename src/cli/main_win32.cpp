@@ -10,6 +10,7 @@
 #include "data/byte_file_win32.h"
 #include "data/data_file_store_win32.h"
 #include "data/data_file_win32.h"
+#include "data/wide_utf8_win32.h"
 #include "framework/wide_text.h"
 
 int wmain(int argc, wchar_t** argv) {

@@ -47,7 +47,7 @@ class CRecordMaker {
     explicit CRecordMaker(bool withEmail) : m_bWithEmail(withEmail) {}
 
     const RecordParts& From(const CItem& item);
-    // The record of a line's parts, as ParseRecordFields reads them.
+    // The record of a line's parts, as ParseRecordLine reads the decoded line.
     const RecordParts& From(const RecordFields<char>& fields, const CFieldDecoder& decoder);
 
   private:

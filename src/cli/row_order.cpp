@@ -6,6 +6,7 @@
 
 #include "data/list_columns.h"
 #include "data/list_compare.h"
+#include "data/people.h"
 #include "data/row_texts.h"
 #include "data/text_codecs.h"
 
@@ -100,26 +101,23 @@ void CRowOrder::OrderByName(bool ascending) {
         prefixes[i] = NamePrefixKey(m_records[i]->Name(), scratch);
         m_order[i] = static_cast<uint32_t>(i);
     }
-    const intptr_t param = SortParam(SortKindText, ascending);
     std::u16string nameA, nameB;
-    // Rows that compare equal stay in file order: the place breaks every
-    // tie, so the quicker unstable sort gives the stable order.
+    // The people's comparison, whose file places break every tie, so the
+    // quicker unstable sort gives the one order. Names whose prefixes differ
+    // compare as their prefixes do.
     std::sort(m_order.begin(), m_order.end(), [&](uint32_t a, uint32_t b) {
-        int order = 0;
-        if (prefixes[a] != prefixes[b]) {
-            order = (prefixes[a] < prefixes[b] ? -1 : 1) * (ascending ? 1 : -1);
-        } else {
-            DecodeUtf8(m_records[a]->Name(), nameA);
-            DecodeUtf8(m_records[b]->Name(), nameB);
-            order = CompareCellTexts(nameA, nameB, param);
-        }
-        return order != 0 ? order < 0 : a < b;
+        if (prefixes[a] != prefixes[b]) return (prefixes[a] < prefixes[b]) == ascending;
+        DecodeUtf8(m_records[a]->Name(), nameA);
+        DecodeUtf8(m_records[b]->Name(), nameB);
+        return CPeople::CompareRows(nameA, a, nameB, b, ColumnName, ascending) < 0;
     });
 }
 
 void CRowOrder::OrderByNumber(const Date& today, bool shortDates, int column, bool ascending) {
-    // Each row's number is taken once from its text. Numbers beyond 32 bits
-    // (which no date of the file gives) are ordered by the texts themselves.
+    // Each row's number is taken once from its text: the number the
+    // people's comparison sees in it, so that a stable sort by the numbers
+    // gives its order. Numbers beyond 32 bits (which no date of the file
+    // gives) are ordered by the texts themselves.
     const size_t n = m_records.size();
     CLargeArray<uint32_t> keys(n);
     uint32_t maxKey = 0;
@@ -146,7 +144,6 @@ void CRowOrder::OrderByCellTexts(const Date& today, bool shortDates, int column,
     const size_t n = m_records.size();
     for (size_t i = 0; i < n; ++i)
         m_order[i] = static_cast<uint32_t>(i);
-    const intptr_t param = SortParam(SortKindForColumn(column), ascending);
     CItem itemA, itemB;
     std::u16string textA, textB;
     std::sort(m_order.begin(), m_order.end(), [&](uint32_t a, uint32_t b) {
@@ -156,8 +153,7 @@ void CRowOrder::OrderByCellTexts(const Date& today, bool shortDates, int column,
         textB.clear();
         AppendCellText(textA, itemA, today, shortDates, column);
         AppendCellText(textB, itemB, today, shortDates, column);
-        const int order = CompareCellTexts(textA, textB, param);
-        return order != 0 ? order < 0 : a < b;
+        return CPeople::CompareRows(textA, a, textB, b, static_cast<uint8_t>(column), ascending) < 0;
     });
 }
 

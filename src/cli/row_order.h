@@ -7,8 +7,11 @@
 #include "cli/record_store.h"
 #include "data/calendar.h"
 
-// The list order of a store's rows: sorted by the texts of one column under
-// the list's comparison, rows that compare equal kept in file order.
+// The list order of a store's rows: the order of the people's one
+// comparison (CPeople::CompareRows) on the texts of one column, rows that
+// compare equal in file order. The numbers of the number columns and the
+// prefixes of the names are shortcuts to that order, which the data file's
+// fuzz target holds against the people's own.
 class CRowOrder {
   public:
     CRowOrder(const CRecordStore& store, const Date& today, bool shortDates, int column, bool ascending);

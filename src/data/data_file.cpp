@@ -88,18 +88,6 @@ void CFieldDecoder::ParseDate(std::string_view bytes, int32_t& day, int32_t& mon
     }
 }
 
-void ParseRecordFields(const RecordFields<char>& fields, const CFieldDecoder& decoder, CItem& item) {
-    std::u16string text;
-    decoder.Decode(fields.key, text);
-    item.m_nNumber = ParseDecimal(text);
-    decoder.Decode(fields.name, item.m_strName);
-    item.m_nDay = item.m_nMonth = item.m_nYear = 0;
-    decoder.ParseDate(fields.date, item.m_nDay, item.m_nMonth, item.m_nYear, text);
-    item.m_bMale = IsMaleMark(fields.gender);
-    decoder.Decode(fields.emailPart, text);
-    item.m_strEmail.assign(EmailAddress(text));
-}
-
 namespace {
 
 // Where the lines go: decoded and parsed into records, or, for 8-bit lines

@@ -93,10 +93,6 @@ class CFieldDecoder {
     const DecodeIntoFn& m_ansi;
 };
 
-// The record whose parts fields are, as ParseRecordLine makes it of the
-// decoded line.
-void ParseRecordFields(const RecordFields<char>& fields, const CFieldDecoder& decoder, CItem& item);
-
 // Receives the parts of each record line in file order.
 using RecordFieldsFn = std::function<void(const RecordFields<char>& fields, const CFieldDecoder& decoder)>;
 

@@ -28,12 +28,11 @@ void DecodeThreadAnsi(std::string_view bytes, std::u16string& out) {
     DecodeCodePage(CP_THREAD_ACP, bytes, out);
 }
 
-void ShowLineWarningBox(const std::u16string& text) {
-    MessageBoxW(nullptr, AsWide(text.c_str()), L"Warning !", MB_ICONWARNING);
-}
-
-bool LoadDataFileNextToProgram(CItemArray& items) {
-    return ReadDataFile(OpenSharedReadFile, ToU16(DataFilePath()),
-                        DataFileDecoding{std::nullopt, DecodeThreadAnsi}, ShowLineWarningBox,
-                        [&items](const CItem& item) { items.push_back(std::make_unique<CItem>(item)); });
+bool LoadDataFileNextToProgram(CPersonRecords& people, const WarningFn& warn) {
+    // Each person with the place and bytes of his line, for the writer to find it again.
+    return ReadDataFileWithSources(OpenSharedReadFile, ToU16(DataFilePath()),
+                                   DataFileDecoding{std::nullopt, DecodeThreadAnsi}, warn,
+                                   [&people](const CItem& item, const RecordSource& source) {
+                                       people.push_back({item, source});
+                                   });
 }

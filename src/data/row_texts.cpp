@@ -1,5 +1,7 @@
 #include "data/row_texts.h"
 
+#include <algorithm>
+
 #include "data/text_room.h"
 
 namespace {
@@ -82,4 +84,12 @@ RowTexts MakeRowTexts(const CItem& item, const Date& today, bool shortDates) {
     RowTexts texts;
     MakeRowTexts(item, today, shortDates, texts);
     return texts;
+}
+
+size_t CopyCellText(std::u16string_view text, char16_t* buffer, size_t capacity) {
+    if (!buffer || capacity == 0) return 0;
+    const size_t count = std::min(text.size(), capacity - 1);
+    std::copy_n(text.data(), count, buffer);
+    buffer[count] = u'\0';
+    return count;
 }

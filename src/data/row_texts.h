@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "data/calendar.h"
 #include "data/item.h"
@@ -49,3 +50,8 @@ static_assert(DecimalTextMax(1) <= kCellTextMax);
 // returns the end of the text.
 char* WriteCellText(char* out, const CItem& item, const Date& today, bool shortDates, int column);
 char16_t* WriteCellText(char16_t* out, const CItem& item, const Date& today, bool shortDates, int column);
+
+// Copies text into a caller's buffer of capacity code units, cut to fit and
+// always terminated; returns the units copied. A buffer of no capacity gets
+// nothing.
+size_t CopyCellText(std::u16string_view text, char16_t* buffer, size_t capacity);

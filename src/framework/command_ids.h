@@ -2,4 +2,3 @@
 // Shared with the resource scripts: #define lines only.
 
 #define ID_APP_EXIT 57665 // ends the program
-#define ID_HELP 57670

@@ -38,15 +38,14 @@ BOOL CDialog::OnInitDialog() {
     return TRUE;
 }
 
-BOOL CDialog::DestroyWindow() {
-    return CWnd::DestroyWindow();
-}
-
 bool CDialog::OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (msg == WM_INITDIALOG) {
         result = OnInitDialog();
         return true;
     }
+    // The dialog manager destroys a modal dialog's window itself when the run
+    // ends; DestroyWindow is called at that moment, while the window and its
+    // controls still exist, so overrides can save state there.
     if (msg == WM_DESTROY && m_bModal) {
         DestroyWindow();
         result = Default();

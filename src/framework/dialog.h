@@ -23,11 +23,6 @@ class CDialog : public CWnd {
     INT_PTR DoModal();
     void EndDialog(INT_PTR result) { ::EndDialog(m_hWnd, result); }
 
-    // The dialog manager destroys a modal dialog's window itself when the run
-    // ends; DestroyWindow is called at that moment (WM_DESTROY), while the
-    // window and its controls still exist, so overrides can save state there.
-    BOOL DestroyWindow() override;
-
   protected:
     // Binds the controls (DoDataExchange), then returns TRUE so that the
     // first control in tab order gets the focus.

@@ -57,8 +57,8 @@ LPARAM CListCtrl::GetItemData(int row) const {
 
 BOOL CListCtrl::SetItemState(int row, UINT state, UINT mask) {
     LVITEMW item{};
-    item.stateMask = mask;
     item.state = state;
+    item.stateMask = mask;
     return static_cast<BOOL>(
         SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item)));
 }

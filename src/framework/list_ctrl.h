@@ -20,23 +20,20 @@ class CListCtrl : public CWnd {
     LPARAM GetItemData(int row) const;
     int GetItemCount() const { return static_cast<int>(SendMessage(LVM_GETITEMCOUNT)); }
     BOOL DeleteAllItems() { return static_cast<BOOL>(SendMessage(LVM_DELETEALLITEMS)); }
-    // Makes room for rows rows in advance.
-    BOOL SetItemCount(int rows) {
-        return static_cast<BOOL>(SendMessage(LVM_SETITEMCOUNT, static_cast<WPARAM>(rows)));
+    BOOL DeleteItem(int row) {
+        return static_cast<BOOL>(SendMessage(LVM_DELETEITEM, static_cast<WPARAM>(row)));
     }
-    // With redraw off the list neither paints nor updates its scroll bars.
-    void SetRedraw(BOOL redraw) { SendMessage(WM_SETREDRAW, static_cast<WPARAM>(redraw)); }
-    // The next row after `after` (-1: from the start) with the LVNI_ state
-    // flags, or -1.
-    int GetNextItem(int after, UINT flags) const {
+    // The next row after start (-1: from the first) with the LVNI_ flags, or -1.
+    int GetNextItem(int start, UINT flags) const {
         return static_cast<int>(
-            SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(after), MAKELPARAM(flags, 0)));
+            SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(start), MAKELPARAM(flags, 0)));
     }
-    // Sets the state bits of mask (LVIS_SELECTED, LVIS_FOCUSED...) to state;
-    // row -1: every row.
+    // Sets the states in mask (LVIS_SELECTED, LVIS_FOCUSED...) to those of
+    // state; row -1 is every row.
     BOOL SetItemState(int row, UINT state, UINT mask);
-    BOOL EnsureVisible(int row, BOOL partialOk) {
-        return static_cast<BOOL>(SendMessage(LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), partialOk));
+    int SetSelectionMark(int row) { return static_cast<int>(SendMessage(LVM_SETSELECTIONMARK, 0, row)); }
+    BOOL EnsureVisible(int row, BOOL partialOK) {
+        return static_cast<BOOL>(SendMessage(LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), partialOK));
     }
     // The row's rectangle of the LVIR_ kind, in client pixels.
     BOOL GetItemRect(int row, RECT* rect, int kind) const {
@@ -44,11 +41,12 @@ class CListCtrl : public CWnd {
         return static_cast<BOOL>(
             SendMessage(LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(rect)));
     }
-    // The list calls compare with two rows' item data and param.
-    BOOL SortItems(PFNLVCOMPARE compare, LPARAM param) {
-        return static_cast<BOOL>(
-            SendMessage(LVM_SORTITEMS, static_cast<WPARAM>(param), reinterpret_cast<LPARAM>(compare)));
+    // Makes room for rows rows in advance.
+    BOOL SetItemCount(int rows) {
+        return static_cast<BOOL>(SendMessage(LVM_SETITEMCOUNT, static_cast<WPARAM>(rows)));
     }
+    // With redraw off the list neither paints nor updates its scroll bars.
+    void SetRedraw(BOOL redraw) { SendMessage(WM_SETREDRAW, static_cast<WPARAM>(redraw)); }
     // Returns the image list held before; the list does not take ownership
     // when it has LVS_SHAREIMAGELISTS.
     HIMAGELIST SetImageList(HIMAGELIST images, int kind) {

@@ -2,8 +2,6 @@
 #include <string>
 #include <string_view>
 
-#include "data/text_codecs.h"
-
 // The portable code speaks UTF-16 in char16_t, Windows in wchar_t: the same
 // code units, copied across or seen through the other type.
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows wide text is UTF-16");
@@ -22,14 +20,4 @@ inline const wchar_t* AsWide(const char16_t* text) {
 
 inline const char16_t* AsU16(const wchar_t* text) {
     return reinterpret_cast<const char16_t*>(text);
-}
-
-// UTF-8, for pipes and files; a lone surrogate is written as U+FFFD and an
-// ill-formed sequence read as one.
-inline std::string WideToUtf8(std::wstring_view text) {
-    return Utf16ToUtf8(ToU16(text));
-}
-
-inline std::wstring Utf8ToWide(std::string_view bytes) {
-    return ToWide(Utf8ToUtf16(bytes));
 }

@@ -56,8 +56,6 @@ class CWinApp : public CCmdTarget {
     bool OnMessageTable(const Message& m, LRESULT& result) override;
     // ID_APP_EXIT: close the main window.
     void OnAppExit();
-    // ID_HELP: the framework has no help of its own to show.
-    void OnHelp() {}
 
   private:
     static const MessageEntry<CWinApp> kMessageTable[];

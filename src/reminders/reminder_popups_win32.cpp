@@ -4,11 +4,10 @@
 
 #include <algorithm>
 
-#include "data/list_fill_win32.h"
-#include "framework/list_ctrl.h"
 #include "framework/wide_text.h"
 #include "reminders/mail_link.h"
 #include "reminders/popup/popup_icon_win32.h"
+#include "reminders/reminder_follow_up.h"
 #include "reminders/reminder_popup.h"
 
 static_assert(kTextNoPrefix == DT_NOPREFIX, "the reminder's lines are drawn without prefix processing");
@@ -45,21 +44,38 @@ CReminderPopups::~CReminderPopups() {
         m_popups.pop_back();
 }
 
-void CReminderPopups::CheckReminders(const CListCtrl& list, int16_t notifyDays, HWND owner) {
+void CReminderPopups::CheckReminders(const CPeople& people, int16_t notifyDays, HWND owner) {
     // The rows in the order shown, with the texts they show: the popups say
     // exactly what the list says.
-    const int rows = list.GetItemCount();
-    for (int index = 0; index < rows; ++index) {
-        const CListRow* row = RowOfItemData(list.GetItemData(index));
-        if (!row || !row->m_pItem || !IsDue(row->m_texts.daysLeft, notifyDays)) continue;
-        const CItem& item = *row->m_pItem;
+    for (size_t index = 0; index < people.Size(); ++index) {
+        const CPerson& row = people.Row(index);
+        if (!IsDue(row.m_texts.daysLeft, notifyDays)) continue;
+        const CItem& item = row.m_item;
         ReminderPerson person = ReminderPerson::Of(item);
         if (IsOpenFor(person)) continue;
-        const CPopupControl& popup = OpenReminder(
-            MakeReminderTexts(item, row->m_texts.age, row->m_texts.birthday), item.m_bMale, owner);
+        const CPopupControl& popup =
+            OpenReminder(MakeReminderTexts(item, row.m_texts.age, row.m_texts.birthday), item.m_bMale, owner);
         // A popup whose window could not be made shows nothing: the next
         // check may try again.
         if (popup.GetSafeHwnd()) m_people.emplace(&popup, std::move(person));
+    }
+}
+
+void CReminderPopups::CloseRemindersOfPeopleGone(const CPeople& people) {
+    std::vector<const CPopupControl*> popups;
+    std::vector<ReminderPerson> persons;
+    for (const auto& [popup, person] : m_people) {
+        popups.push_back(popup);
+        persons.push_back(person);
+    }
+    const std::vector<bool> gone = RemindersOfPeopleGone(persons, people);
+    for (size_t i = 0; i < popups.size(); ++i) {
+        if (!gone[i]) continue;
+        m_people.erase(popups[i]);
+        const auto open = std::find_if(m_popups.begin(), m_popups.end(),
+                                       [&](const auto& p) { return p.get() == popups[i]; });
+        // Deleted without a report: the popup's window goes with it.
+        if (open != m_popups.end()) m_popups.erase(open);
     }
 }
 

@@ -6,12 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "data/people.h"
 #include "reminders/popup/popup_control_win32.h"
 #include "reminders/popup/popup_resources_win32.h"
 #include "reminders/reminder_person.h"
 #include "reminders/reminder_rule.h"
-
-class CListCtrl;
 
 // Icon resources of a reminder popup: the 32 x 32 person icons and the
 // 16 x 16 close cross.
@@ -38,11 +37,15 @@ class CReminderPopups {
     // Deletes the popups still open, the last one first, without reports.
     ~CReminderPopups();
 
-    // For every row of `list` (filled by FillListRows) whose Days Left text
-    // is due within `notifyDays`, in the order shown, opens a popup with the
-    // row's texts, owned by `owner`, unless that person's popup from an
-    // earlier check is still open. Popups already open stay.
-    void CheckReminders(const CListCtrl& list, int16_t notifyDays, HWND owner);
+    // For every row of `people` whose Days Left text is due within
+    // `notifyDays`, in the order shown, opens a popup with the row's texts,
+    // owned by `owner`, unless that person's popup from an earlier check is
+    // still open. Popups already open stay.
+    void CheckReminders(const CPeople& people, int16_t notifyDays, HWND owner);
+    // Closes, without a report, the popups of people that `people` no longer
+    // has (see RemindersOfPeopleGone), so that no popup shows what the list
+    // does not; the next check opens the popups of changed people anew.
+    void CloseRemindersOfPeopleGone(const CPeople& people);
     // Creates, fills, places and opens one popup above every other window
     // and keeps it, even when its window cannot be made: it then holds its
     // place.

@@ -70,7 +70,6 @@ bool CTrayIcon::CreateTrayIcon(CWnd* parent, HINSTANCE instance, HICON icon, UIN
     CopyTrayTip(kTrayTip, tip, std::size(tip));
     std::copy(std::begin(tip), std::end(tip), m_tnd.szTip);
 
-    m_uCreationFlags = m_tnd.uFlags;
     const bool added = ::Shell_NotifyIconW(NIM_ADD, &m_tnd) != FALSE;
     m_state.Created(added);
     return added;
@@ -100,7 +99,7 @@ LRESULT CTrayIcon::OnSettingChange(WPARAM wParam, LPARAM) {
 
 void CTrayIcon::ReAddIcon() {
     if (!m_state.WantsReAdd()) return;
-    m_tnd.uFlags = m_uCreationFlags;
+    m_tnd.uFlags = kCreationFlags;
     bool shown = ::Shell_NotifyIconW(NIM_ADD, &m_tnd) != FALSE;
     // The shell refuses to add an icon it still shows, which is the usual
     // case after a work-area change; an accepted update tells that apart from
@@ -136,7 +135,7 @@ LRESULT CTrayIcon::ShowTrayMenu() {
     if (!menu) return 0;
     const HMENU popup = ::GetSubMenu(menu.get(), 0);
     if (!popup) return 0;
-    ::SetMenuDefaultItem(popup, m_nDefaultMenuItem, m_bDefaultMenuItemByPos);
+    ::SetMenuDefaultItem(popup, m_nDefaultMenuItem, TRUE);
     PrepareTrayMenu(popup);
 
     POINT cursor{};
@@ -152,14 +151,11 @@ LRESULT CTrayIcon::ShowTrayMenu() {
 
 LRESULT CTrayIcon::PostDefaultCommand() {
     ::SetForegroundWindow(m_hTarget);
-    UINT command = m_nDefaultMenuItem;
-    if (m_bDefaultMenuItemByPos) {
-        const UniqueHmenu menu(::LoadMenuW(m_hInstance, MAKEINTRESOURCEW(m_tnd.uID)));
-        if (!menu) return 0;
-        const HMENU popup = ::GetSubMenu(menu.get(), 0);
-        if (!popup) return 0;
-        command = ::GetMenuItemID(popup, static_cast<int>(m_nDefaultMenuItem));
-    }
+    const UniqueHmenu menu(::LoadMenuW(m_hInstance, MAKEINTRESOURCEW(m_tnd.uID)));
+    if (!menu) return 0;
+    const HMENU popup = ::GetSubMenu(menu.get(), 0);
+    if (!popup) return 0;
+    const UINT command = ::GetMenuItemID(popup, static_cast<int>(m_nDefaultMenuItem));
     ::PostMessageW(m_hTarget, WM_COMMAND, command, 0);
     return 1;
 }

@@ -55,9 +55,8 @@ class CTrayIcon : public CWnd {
     HINSTANCE m_hInstance = nullptr; // holds the menu
     HWND m_hTarget = nullptr;
     CTrayIconState m_state; // m_bEnabled, m_bHidden, m_bRemoved
+    // The position of the menu's default item, which a double-click runs.
     UINT m_nDefaultMenuItem = 0;
-    bool m_bDefaultMenuItemByPos = true;
-    UINT m_uCreationFlags = 0;
 
   private:
     LRESULT OnSettingChange(WPARAM wParam, LPARAM lParam);

@@ -7,7 +7,9 @@
 #include "cli/listed_records.h"
 #include "cli/record_store.h"
 #include "cli/row_order.h"
+#include "data/list_columns.h"
 #include "data/list_compare.h"
+#include "data/people.h"
 #include "fuzz_support.h"
 #include "reminders/reminder_rule.h"
 
@@ -200,10 +202,27 @@ void CheckStoreAndOrder(const std::vector<CItem>& items, const std::vector<RowTe
                            where() + ": listed row " + std::to_string(row - 1) + " is another record");
             });
             FUZZ_CHECK(row == order.size() && listed.Size() == order.size(), where() + ": listed rows");
+            // The console's order is the people's: the window's list, made of
+            // the same records, shows them in the same order.
+            CPeople people(setting.today, setting.shortDates, static_cast<uint8_t>(column), ascending);
+            CPersonRecords records;
+            for (const CItem& item : items)
+                records.push_back({item, RecordSource{}});
+            people.Load(std::move(records));
+            FUZZ_CHECK(people.Size() == order.size(), where() + ": people");
+            for (size_t k = 0; k < order.size(); ++k) {
+                FUZZ_CHECK(people.Row(k).m_nPlace == order[k].index,
+                           where() + ": row " + std::to_string(k) + " is record " +
+                               std::to_string(order[k].index) + ", the people's list has record " +
+                               std::to_string(people.Row(k).m_nPlace));
+            }
+            // And that order is the comparison of the texts, ties in file order.
             const intptr_t param = SortParam(SortKindForColumn(column), ascending);
             for (size_t k = 1; k < order.size(); ++k) {
                 const size_t a = order[k - 1].index, b = order[k].index;
-                const int c = CompareCellTexts(rows[a].Column(column), rows[b].Column(column), param);
+                const int c = column < kListColumnCount
+                                  ? CompareCellTexts(rows[a].Column(column), rows[b].Column(column), param)
+                                  : 0;
                 FUZZ_CHECK(c < 0 || (c == 0 && a < b), where() + ": rows " + std::to_string(a) + " then " +
                                                            std::to_string(b) + ", comparison " +
                                                            std::to_string(c));

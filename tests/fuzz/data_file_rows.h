@@ -25,7 +25,8 @@ int MonthLength(int month, int year);
 // them. Returns the rows.
 std::vector<RowTexts> CheckRows(const std::vector<CItem>& items, const RowSetting& setting);
 
-// fennora-cli's store gives the records back, and its list order is the
-// comparison's, ties in file order, for every column and direction.
+// fennora-cli's store gives the records back, and its list order is that of
+// the window's people (CPeople) and the comparison's, ties in file order,
+// for every column and direction.
 void CheckStoreAndOrder(const std::vector<CItem>& items, const std::vector<RowTexts>& rows,
                         const RowSetting& setting);

@@ -1,7 +1,8 @@
 """The data file edited while the program runs: a save in place or through a
 rename is read again once it has settled, the list is filled anew in its
 order and the reminder check runs, so that a person added with a birthday
-today gets a popup within a few seconds. A deleted file leaves the list as
+today gets a popup within a few seconds, and a person removed or edited
+loses his popup or gets it with the new texts. A deleted file leaves the list as
 it was, without a message; a file an editor still holds is read once it is
 let go; overlong lines are warned about as at start-up. The program never
 writes the file."""
@@ -70,6 +71,30 @@ class DataFileChanges(LiveTestCase):
                 self.assertEqual(before, now[:len(before)], "the popups already open stay")
                 self.assertEqual(newcomer(self.today, name).email, self.announced(popups, now[-1]))
                 self.assertEqual([], program.message_boxes())
+        self.assertStillToday()
+
+    def test_a_person_removed_or_edited_in_the_file_loses_or_changes_his_popup(self):
+        """No popup shows what the list no longer has: the popup of a person
+        whose line is removed closes, that of a person whose line is edited
+        gives way to one with the new texts, and the others stay."""
+        people = dated_people(self.today)
+        ada, eve, ida = (newcomer(self.today, name) for name in ("Ada Leaving", "Eve Edited", "Ida Staying"))
+        installation, program = self.start_live(people + [ada, eve, ida])
+        popups = Popups(self, program)
+        by_address = {self.announced(popups, popup): popup for popup in popups.wait_faded(3)}
+        self.assertEqual({ada.email, eve.email, ida.email}, set(by_address))
+
+        edited = Person(eve.name, eve.born, eve.male, "eve.new@example.org")
+        installation.save_data(data_file(people + [edited, ida], self.codepage))
+        self.wait_rows(program, self.expected_rows(installation, self.today, descending=True),
+                       "the rows without Ada and with Eve's new address")
+        now = popups.wait_faded(2)
+        self.assertFalse(popups.exists(by_address[ada.email]), "the removed person's popup closed")
+        self.assertFalse(popups.exists(by_address[eve.email]), "the edited person's old popup closed")
+        self.assertTrue(popups.exists(by_address[ida.email]), "the other popup stays")
+        (replaced,) = [p for p in now if p["hwnd"] != by_address[ida.email]["hwnd"]]
+        self.assertEqual("eve.new@example.org", self.announced(popups, replaced))
+        self.assertEqual([], program.message_boxes())
         self.assertStillToday()
 
     def test_a_deleted_file_keeps_the_list_and_a_new_one_is_read(self):

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "data/wide_utf8_win32.h"
 #include "framework/wide_text.h"
 
 namespace json {

@@ -3,6 +3,7 @@
 // (fields separated by tabs; \t, \n and \\ escaped), one JSON answer per line:
 // {"ok":true,"result":...} or {"ok":false,"error":"..."}.
 #include "commands.h"
+#include "data/wide_utf8_win32.h"
 #include "framework/wide_text.h"
 #include "json.h"
 

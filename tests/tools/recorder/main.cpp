@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "data/wide_utf8_win32.h"
 #include "framework/module_path.h"
 #include "framework/unique_handle.h"
 #include "framework/wide_text.h"

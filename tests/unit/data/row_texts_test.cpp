@@ -104,4 +104,36 @@ TEST(RowTexts, ColumnsOutsideTheListAreEmpty) {
         EXPECT_TRUE(texts.Column(column).empty()) << column;
 }
 
+TEST(RowTexts, CellTextsAreCutToTheCallersBuffer) {
+    struct Case {
+        const char* name;
+        std::u16string text;
+        size_t capacity;
+        std::u16string expected; // what the buffer holds before its terminator
+    };
+    const Case cases[] = {
+        {"fits with room", u"38", 8, u"38"},
+        {"fits exactly with its terminator", u"2024", 5, u"2024"},
+        {"one unit too long", u"2024", 4, u"202"},
+        {"only the terminator fits", u"Anna", 1, u""},
+        {"empty text", u"", 4, u""},
+        {"non-ASCII kept as units", u"\u00c9mile \U0001F382", 9, u"\u00c9mile \U0001F382"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::u16string buffer(c.capacity + 2, u'#');
+        EXPECT_EQ(CopyCellText(c.text, buffer.data(), c.capacity), c.expected.size());
+        EXPECT_EQ(buffer.substr(0, c.expected.size()), c.expected);
+        EXPECT_EQ(buffer[c.expected.size()], u'\0');
+        EXPECT_EQ(buffer[c.capacity], u'#') << "nothing past the buffer";
+    }
+}
+
+TEST(RowTexts, ABufferOfNoCapacityGetsNothing) {
+    char16_t unit = u'#';
+    EXPECT_EQ(CopyCellText(u"Anna", &unit, 0), 0u);
+    EXPECT_EQ(unit, u'#');
+    EXPECT_EQ(CopyCellText(u"Anna", nullptr, 8), 0u);
+}
+
 } // namespace

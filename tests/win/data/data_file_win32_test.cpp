@@ -11,6 +11,7 @@
 #include "data/byte_file_win32.h"
 #include "data/data_file.h"
 #include "data/data_file_win32.h"
+#include "data/wide_utf8_win32.h"
 #include "framework/module_path.h"
 #include "framework/unique_handle.h"
 #include "framework/wide_text.h"
@@ -81,13 +82,13 @@ TEST_F(DataFileWin32, LinesInTheThreadsCodePage) {
         SCOPED_TRACE(c.locale);
         CThreadLocale locale(c.locale);
         ASSERT_TRUE(locale.Ok());
-        CItemArray items;
-        ASSERT_TRUE(LoadDataFileNextToProgram(items));
+        CPersonRecords items;
+        ASSERT_TRUE(LoadDataFileNextToProgram(items, WarningFn()));
         ASSERT_EQ(items.size(), 2u);
-        EXPECT_EQ(items[0]->m_strName, c.first);
-        EXPECT_EQ(items[0]->m_nDay, 10);
-        EXPECT_EQ(items[0]->m_strEmail, u"e@example.com");
-        EXPECT_EQ(items[1]->m_strName, c.second);
+        EXPECT_EQ(items[0].m_item.m_strName, c.first);
+        EXPECT_EQ(items[0].m_item.m_nDay, 10);
+        EXPECT_EQ(items[0].m_item.m_strEmail, u"e@example.com");
+        EXPECT_EQ(items[1].m_item.m_strName, c.second);
     }
 }
 
@@ -115,23 +116,23 @@ TEST_F(DataFileWin32, UnicodeFilesWhateverTheCodePage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(m_path, c.bytes);
-        CItemArray items;
-        ASSERT_TRUE(LoadDataFileNextToProgram(items));
+        CPersonRecords items;
+        ASSERT_TRUE(LoadDataFileNextToProgram(items, WarningFn()));
         ASSERT_EQ(items.size(), 2u);
-        EXPECT_EQ(items[0]->m_strName, u"\u0141ucja W\u0105s");
-        EXPECT_EQ(items[0]->m_nNumber, 1) << "the mark is not part of the first line";
-        EXPECT_EQ(items[0]->m_nYear, 1985);
-        EXPECT_EQ(items[1]->m_strName, u"\u5c71\u7530");
-        EXPECT_EQ(items[1]->m_nYear, 0);
+        EXPECT_EQ(items[0].m_item.m_strName, u"\u0141ucja W\u0105s");
+        EXPECT_EQ(items[0].m_item.m_nNumber, 1) << "the mark is not part of the first line";
+        EXPECT_EQ(items[0].m_item.m_nYear, 1985);
+        EXPECT_EQ(items[1].m_item.m_strName, u"\u5c71\u7530");
+        EXPECT_EQ(items[1].m_item.m_nYear, 0);
     }
 }
 
 TEST_F(DataFileWin32, MissingFileOrFolderFails) {
-    CItemArray items;
-    EXPECT_FALSE(LoadDataFileNextToProgram(items));
+    CPersonRecords items;
+    EXPECT_FALSE(LoadDataFileNextToProgram(items, WarningFn()));
     EXPECT_TRUE(items.empty());
     ASSERT_TRUE(CreateDirectoryW(m_path.c_str(), nullptr));
-    EXPECT_FALSE(LoadDataFileNextToProgram(items));
+    EXPECT_FALSE(LoadDataFileNextToProgram(items, WarningFn()));
     EXPECT_TRUE(items.empty());
     EXPECT_EQ(OpenSharedReadFile(ToU16(m_path)), nullptr);
 }
@@ -160,15 +161,15 @@ TEST_F(DataFileWin32, ReaderRefusesWritersButNotReaders) {
     EXPECT_TRUE(static_cast<bool>(writer));
     // While someone writes, the file cannot be opened deny-write.
     EXPECT_EQ(OpenSharedReadFile(ToU16(m_path)), nullptr);
-    CItemArray items;
-    EXPECT_FALSE(LoadDataFileNextToProgram(items));
+    CPersonRecords items;
+    EXPECT_FALSE(LoadDataFileNextToProgram(items, WarningFn()));
 }
 
 TEST_F(DataFileWin32, FileIsLeftAsItWas) {
     const std::string content = "1=A;01.01.2000;1;;\r\n=end\r\n2=B;;;;\r\n";
     WriteBytes(m_path, content);
-    CItemArray items;
-    EXPECT_TRUE(LoadDataFileNextToProgram(items));
+    CPersonRecords items;
+    EXPECT_TRUE(LoadDataFileNextToProgram(items, WarningFn()));
     EXPECT_EQ(items.size(), 1u);
     EXPECT_EQ(ReadBytes(m_path), content);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/wide_utf8_win32.h"
 #include "framework/module_path.h"
 #include "framework/wide_text.h"
 #include "owner_window.h"

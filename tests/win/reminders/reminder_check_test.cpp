@@ -1,7 +1,5 @@
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,8 +8,7 @@
 
 #include "app/resource.h"
 #include "data/list_columns.h"
-#include "data/list_fill_win32.h"
-#include "framework/list_ctrl.h"
+#include "data/people.h"
 #include "reminders/reminder_popups_win32.h"
 #include "win/support/win_test_util.h"
 
@@ -24,25 +21,23 @@ struct Person {
     const char16_t* email;
 };
 
-void Append(CItemArray& items, const Person& p) {
-    auto item = std::make_unique<CItem>();
-    item->m_strName = p.name;
-    item->m_nDay = p.day;
-    item->m_nMonth = p.month;
-    item->m_nYear = p.year;
-    item->m_bMale = p.male;
-    item->m_strEmail = p.email;
-    items.push_back(std::move(item));
+CPersonRecord Record(const Person& p) {
+    CPersonRecord record;
+    record.m_item.m_strName = p.name;
+    record.m_item.m_nDay = p.day;
+    record.m_item.m_nMonth = p.month;
+    record.m_item.m_nYear = p.year;
+    record.m_item.m_bMale = p.male;
+    record.m_item.m_strEmail = p.email;
+    return record;
 }
 
 // A top-most window that owns reminders the way the program's dialog does,
-// with its list of birthdays: the rows are filled from the records, and
-// the window hands the popups' reports to its CReminderPopups.
+// with its people in the order given, and hands the popups' reports to its
+// CReminderPopups.
 class ReminderCheck : public testing::Test {
   protected:
     void SetUp() override {
-        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
-        ::InitCommonControlsEx(&controls);
         WNDCLASSW wc{};
         wc.lpfnWndProc = &Proc;
         wc.hInstance = ::GetModuleHandleW(nullptr);
@@ -52,15 +47,9 @@ class ReminderCheck : public testing::Test {
                                      400, 300, nullptr, nullptr, wc.hInstance, nullptr);
         ASSERT_TRUE(m_hOwner);
         ::SetWindowLongPtrW(m_hOwner, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-        ASSERT_TRUE(
-            m_list.SubclassWindow(::CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | LVS_REPORT, 0, 0, 400,
-                                                    300, m_hOwner, nullptr, wc.hInstance, nullptr)));
-        for (int column = 0; column < kListColumnCount; ++column)
-            m_list.InsertColumn(column, L"", LVCFMT_LEFT, 80);
     }
     void TearDown() override {
         m_reminders.reset(); // open popups go without a report
-        m_list.UnsubclassWindow();
         ::DestroyWindow(m_hOwner);
     }
 
@@ -71,17 +60,20 @@ class ReminderCheck : public testing::Test {
         return ::DefWindowProcW(hwnd, msg, wParam, lParam);
     }
 
-    // Rows from the records as of today, in file order, as a fresh load
-    // would make them (new row objects every time).
+    // The people read anew, in the order given (file order: the order of no
+    // column).
     void Fill(const std::vector<Person>& people) {
-        m_list.DeleteAllItems();
-        m_items.clear();
+        CPersonRecords records;
         for (const Person& p : people)
-            Append(m_items, p);
-        m_rows = MakeListRows(m_items, m_today, true);
-        FillListRows(m_list, m_rows);
+            records.push_back(Record(p));
+        m_people.Load(std::move(records));
     }
-    void Check() { m_reminders->CheckReminders(m_list, 3, m_hOwner); }
+    void Check() { m_reminders->CheckReminders(m_people, 3, m_hOwner); }
+    // What the dialog does after a change of the people.
+    void FollowUp() {
+        m_reminders->CloseRemindersOfPeopleGone(m_people);
+        Check();
+    }
     const std::vector<std::unique_ptr<CPopupControl>>& Popups() const { return m_reminders->Popups(); }
     std::vector<std::u16string> Headlines() const {
         std::vector<std::u16string> out;
@@ -102,10 +94,8 @@ class ReminderCheck : public testing::Test {
     }
 
     HWND m_hOwner = nullptr;
-    CListCtrl m_list;
-    CItemArray m_items;
-    CListRows m_rows;
     const Date m_today{2024, 6, 10};
+    CPeople m_people{m_today, true, kListColumnCount, true};
     std::unique_ptr<CReminderPopups> m_reminders = std::make_unique<CReminderPopups>(
         ::GetModuleHandleW(nullptr), ReminderIcons{IDI_POPUP_MAN, IDI_POPUP_WOMAN, IDI_POPUP_CLOSE});
 };
@@ -148,11 +138,46 @@ TEST_F(ReminderCheck, OneReminderPerDueRowInTheOrderShown) {
     EXPECT_EQ(Headlines(), (std::vector<std::u16string>{u"Anna has birthday!", u"Bert has birthday!"}));
 }
 
-TEST_F(ReminderCheck, ARowWithoutItsRowDataIsPassedOver) {
-    Fill({kBert, kAnna});
-    m_list.SetItemData(0, 0);
+// After a change of the people no popup shows what the list no longer has:
+// a person deleted loses his popup, an edited one gets a popup with his new
+// texts in its place, a newcomer who is due gets one, and the others stay.
+TEST_F(ReminderCheck, AChangeOfThePeopleClosesAndReplacesTheirPopups) {
+    Fill({kBert, kAnna, kDora});
     Check();
-    EXPECT_EQ(Headlines(), std::vector<std::u16string>{u"Anna has birthday!"});
+    ASSERT_EQ(Headlines(), (std::vector<std::u16string>{u"Bert has birthday!", u"Anna has birthday!"}));
+    const HWND bert = Popups()[0]->GetSafeHwnd();
+    const HWND anna = Popups()[1]->GetSafeHwnd();
+    const int annaTop = Popups()[1]->Core().FullRect().top;
+
+    // Anna's address edited, Bert renumbered (the number does not count),
+    // Cleo added (no date: not due).
+    Person annaEdited = kAnna;
+    annaEdited.email = u"anna@example.org";
+    std::vector<Person> people = {kBert, annaEdited, kDora, kCleo};
+    CPersonRecords records;
+    for (const Person& p : people)
+        records.push_back(Record(p));
+    records[0].m_item.m_nNumber = 7;
+    m_people.Load(std::move(records));
+    FollowUp();
+    ASSERT_EQ(Popups().size(), 2u);
+    EXPECT_EQ(Popups()[0]->GetSafeHwnd(), bert) << "Bert's popup stays";
+    EXPECT_FALSE(::IsWindow(anna)) << "Anna's old popup is gone";
+    const CPopupCore& replaced = Popups()[1]->Core();
+    EXPECT_EQ(replaced.m_arrItems[0]->m_strCaption, u"Anna has birthday!");
+    EXPECT_EQ(replaced.m_arrItems[3]->m_strCaption, u"anna@example.org");
+    EXPECT_EQ(replaced.FullRect().top, annaTop) << "in the place of the old one";
+
+    // Bert deleted, a newcomer due today added.
+    Fill({annaEdited, kDora, Person{u"Nina", 10, 6, 1995, false, u""}});
+    FollowUp();
+    EXPECT_FALSE(::IsWindow(bert));
+    EXPECT_EQ(Headlines(), (std::vector<std::u16string>{u"Anna has birthday!", u"Nina has birthday!"}));
+
+    // Nobody left: every popup closes.
+    Fill({});
+    FollowUp();
+    EXPECT_TRUE(Popups().empty());
 }
 
 // A check opens no second popup for a person whose popup is still open;
