@@ -56,13 +56,15 @@ class DataFileChanges(LiveTestCase):
         popups = Popups(self, program)
         self.assertEqual([], popups.all())
 
+        newcomers = []
         for name, through_rename in (("Nina Inplace", False), ("Rita Renamed", True)):
             with self.subTest(through_rename=through_rename):
-                # Each save brings one newcomer due today in place of the one
-                # before, whose popup stays open: only the newcomer is due.
+                # Each save brings one more newcomer due today; the popups of
+                # those before stay open: only the newcomer is due.
                 before = popups.all()
+                newcomers.append(newcomer(self.today, name))
                 saved = time.monotonic()
-                installation.save_data(data_file(people + [newcomer(self.today, name)], self.codepage),
+                installation.save_data(data_file(people + newcomers, self.codepage),
                                        through_rename=through_rename)
                 self.wait_rows(program, self.expected_rows(installation, self.today, descending=True),
                                "the rows with %s" % name)
