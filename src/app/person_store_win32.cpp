@@ -11,10 +11,6 @@
 
 namespace {
 
-// The data file's coding in the thread's ANSI code page, both ways.
-DataFileCoding ThreadAnsiCoding() {
-    return DataFileCoding{DataFileDecoding{std::nullopt, DecodeThreadAnsi}, EncodeThreadAnsi};
-}
 
 // The dialog's field for a rule of the file.
 DialogField FieldOf(PersonField field) {

@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
+#include "data/data_file_win32.h"
 #include "framework/unique_handle.h"
 #include "framework/wide_text.h"
 
@@ -110,9 +112,24 @@ std::wstring WriteTemporary(const std::wstring& folder, std::string_view bytes, 
     return name;
 }
 
-bool CanReplaceAnotherWay(DWORD error) {
-    return error == ERROR_UNABLE_TO_MOVE_REPLACEMENT || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 ||
-           error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION;
+// Gives the new file what the old one had beyond its bytes: its attributes
+// and its access rights. False with error set when that cannot be done.
+bool TakeOver(const std::wstring& path, const std::wstring& temporary, DWORD& error) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !SetFileAttributesW(temporary.c_str(), attributes)) {
+        error = GetLastError();
+        return false;
+    }
+    DWORD size = 0;
+    GetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+    if (size == 0) return true; // a file system without access rights
+    std::vector<BYTE> security(size);
+    if (!GetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, security.data(), size, &size) ||
+        !SetFileSecurityW(temporary.c_str(), DACL_SECURITY_INFORMATION, security.data())) {
+        error = GetLastError();
+        return false;
+    }
+    return true;
 }
 
 SaveOutcome Save(const std::u16string& path16, std::string_view bytes, bool existed) {
@@ -125,24 +142,21 @@ SaveOutcome Save(const std::u16string& path16, std::string_view bytes, bool exis
     DWORD error = 0;
     const std::wstring temporary = WriteTemporary(FolderOf(path), bytes, error);
     if (temporary.empty()) return {false, NotSaved(path, Cause(error))};
-    const std::wstring backup = path + L".bak";
+    // The new file takes the old one's name in one rename. ReplaceFileW is
+    // not used: it moves the old file away before the new one takes its
+    // name (under wine, at least), and a process ended between the two
+    // leaves no file at all. The backup is a copy made first.
     bool moved = false;
     if (!existed) {
         // No file to replace: moved into place, never over one made meanwhile.
         moved = MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH);
         if (!moved) error = GetLastError();
-    } else if (ReplaceFileW(path.c_str(), temporary.c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
-                            nullptr, nullptr)) {
-        moved = true;
-    } else if (CanReplaceAnotherWay(error = GetLastError())) {
-        // The old contents go to the backup by a copy (unless ReplaceFileW
-        // already moved them there), then the new file is moved over.
-        const bool oldStillThere = GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-        if (!oldStillThere || CopyFileW(path.c_str(), backup.c_str(), FALSE)) {
-            moved = MoveFileExW(temporary.c_str(), path.c_str(),
-                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-        }
+    } else if (TakeOver(path, temporary, error) && CopyFileW(path.c_str(), (path + L".bak").c_str(), FALSE)) {
+        moved =
+            MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
         if (!moved) error = GetLastError();
+    } else if (error == 0) {
+        error = GetLastError();
     }
     if (!moved) {
         DeleteFileW(temporary.c_str()); // the failure is reported below
@@ -173,4 +187,8 @@ bool EncodeCodePage(unsigned codePage, std::u16string_view text, std::string& ou
 
 bool EncodeThreadAnsi(std::u16string_view text, std::string& out) {
     return EncodeCodePage(CP_THREAD_ACP, text, out);
+}
+
+DataFileCoding ThreadAnsiCoding() {
+    return DataFileCoding{DataFileDecoding{std::nullopt, DecodeThreadAnsi}, EncodeThreadAnsi};
 }

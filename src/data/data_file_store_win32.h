@@ -3,8 +3,9 @@
 
 // The data file in the Windows file system: read whole while other writers
 // are refused; saved through a new file in the same folder, flushed to disk,
-// that replaces the old one in one step (ReplaceFileW, keeping its security
-// and attributes), the old contents kept as path + ".bak".
+// given the old file's attributes and access rights, that takes the old
+// one's name in one step (MoveFileExW, replacing, write-through); the old
+// contents kept as path + ".bak".
 DataFileStore Win32DataFileStore();
 
 // Converts text to the thread's ANSI code page, refusing best-fit
@@ -12,3 +13,7 @@ DataFileStore Win32DataFileStore();
 bool EncodeThreadAnsi(std::u16string_view text, std::string& out);
 // The same for a code page of the system.
 bool EncodeCodePage(unsigned codePage, std::u16string_view text, std::string& out);
+
+// How the program reads and writes the data file: its encoding detected,
+// ANSI in the thread's code page both ways.
+DataFileCoding ThreadAnsiCoding();

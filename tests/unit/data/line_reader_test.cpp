@@ -400,15 +400,22 @@ TEST(Utf8LineReader, ABrokenCharacterAtALinesEndIsReadAsTheDecoderReadsIt) {
     };
     const Case cases[] = {
         {"a lead byte at the end of the file", Bytes(2045) + "\xe2", {{1, Bytes(2045) + "\xe2"}}, 0},
-        {"a lead byte before a line end", Bytes(2045) + "\xe2\r\nB", {{1, Bytes(2045) + "\xe2"}, {2, "B"}}, 0},
+        {"a lead byte before a line end",
+         Bytes(2045) + "\xe2\r\nB",
+         {{1, Bytes(2045) + "\xe2"}, {2, "B"}},
+         0},
         {"two bytes of four at the end", Bytes(2044) + "\xf0\x9f", {{1, Bytes(2044) + "\xf0\x9f"}}, 0},
         // 2047 bytes: the line end after them does not fit.
         {"a lead byte before another character", Bytes(2045) + "\xe2z\n", {{1, Bytes(2045) + "\xe2z"}}, 1},
         // The lead byte is the block's last: the next block tells.
-        {"a lead byte at the block's end", "x\n" + Bytes(2045) + "\xe2\nB", {{1, "x"}, {2, Bytes(2045) + "\xe2"}, {3, "B"}},
+        {"a lead byte at the block's end",
+         "x\n" + Bytes(2045) + "\xe2\nB",
+         {{1, "x"}, {2, Bytes(2045) + "\xe2"}, {3, "B"}},
          0},
-        {"a whole character across the block's end, the file's last", "ab\n" + Bytes(2044) + "\xe2\x82\xac",
-         {{1, "ab"}, {2, Bytes(2044) + "\xe2\x82\xac"}}, 0},
+        {"a whole character across the block's end, the file's last",
+         "ab\n" + Bytes(2044) + "\xe2\x82\xac",
+         {{1, "ab"}, {2, Bytes(2044) + "\xe2\x82\xac"}},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -434,12 +441,15 @@ TEST(LineReader, TellsWhereEachLineLiesAndWhetherItIsAPiece) {
         uint64_t start;
         int length;
         bool piece;
-        bool operator==(const Place& o) const { return start == o.start && length == o.length && piece == o.piece; }
+        bool operator==(const Place& o) const {
+            return start == o.start && length == o.length && piece == o.piece;
+        }
     };
     std::vector<Place> places;
     while (reader.GetNextLine(buffer.data(), CLineReader::kBufferSize))
         places.push_back({reader.LineStart(), reader.LineLength(), reader.LinePiece()});
-    const std::vector<Place> expected = {{0, 2, false}, {6, 2047, true}, {6 + 2047, 2, true}, {6 + 2047 + 3, 4, false}};
+    const std::vector<Place> expected = {
+        {0, 2, false}, {6, 2047, true}, {6 + 2047, 2, true}, {6 + 2047 + 3, 4, false}};
     ASSERT_EQ(places.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(places[i].start, expected[i].start) << i;

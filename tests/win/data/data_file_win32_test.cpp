@@ -178,7 +178,8 @@ TEST_F(DataFileWin32, FileIsLeftAsItWas) {
 class FennoraCli : public ::testing::Test {
   protected:
     void TearDown() override {
-        for (const wchar_t* name : {L"Fennora.ini", L"out.txt", L"err.txt"})
+        SetFileAttributesW((m_folder + L"Fennora.ini").c_str(), FILE_ATTRIBUTE_NORMAL);
+        for (const wchar_t* name : {L"Fennora.ini", L"Fennora.ini.bak", L"out.txt", L"err.txt"})
             DeleteFileW((m_folder + name).c_str());
     }
 
@@ -283,6 +284,36 @@ TEST_F(FennoraCli, EncodingsDetectedOrNamed) {
         EXPECT_EQ(r.status, 2u);
         EXPECT_EQ(r.err.rfind("fennora-cli: unknown encoding " + WideToUtf8(name), 0), 0u) << r.err;
     }
+}
+
+TEST_F(FennoraCli, AddWritesTheFileNextToItselfSafely) {
+    // No file yet: one is made, in the ANSI code page for an ASCII name.
+    Result r = Run(L"add \"Anna Example\" 07.03.1985 --woman --email anna@example.org");
+    EXPECT_EQ(r.status, 0u) << r.err;
+    EXPECT_EQ(r.out + r.err, "");
+    const std::string made = ReadBytes(m_folder + L"Fennora.ini");
+    EXPECT_NE(made.find("\r\n1=Anna Example;07.03.1985;0;anna@example.org;\r\n"), std::string::npos) << made;
+
+    // A UTF-16 file stays UTF-16; the name comes in as UTF-16 arguments.
+    WriteBytes(m_folder + L"Fennora.ini", MarkedUtf16Bytes(u"; c\n1=A;01.01.2000;1;;\n", false));
+    r = Run(L"add \u0141ucja 29.02. --woman");
+    EXPECT_EQ(r.status, 0u) << r.err;
+    EXPECT_EQ(ReadBytes(m_folder + L"Fennora.ini"),
+              MarkedUtf16Bytes(u"; c\n1=A;01.01.2000;1;;\n2=\u0141ucja;29.02.;0;;\n", false));
+    EXPECT_EQ(ReadBytes(m_folder + L"Fennora.ini.bak"),
+              MarkedUtf16Bytes(u"; c\n1=A;01.01.2000;1;;\n", false));
+
+    // What the file cannot hold, and a read-only file: nothing changes.
+    const std::string before = ReadBytes(m_folder + L"Fennora.ini");
+    r = Run(L"add \"A;B\" 01.01.2000 --man");
+    EXPECT_EQ(r.status, 2u);
+    EXPECT_NE(r.err.find("cannot hold a \";\""), std::string::npos) << r.err;
+    ASSERT_TRUE(SetFileAttributesW((m_folder + L"Fennora.ini").c_str(), FILE_ATTRIBUTE_READONLY));
+    r = Run(L"add B 01.01.2000 --man");
+    EXPECT_EQ(r.status, 1u);
+    EXPECT_EQ(r.err,
+              "fennora-cli: Fennora.ini could not be saved: the file is read-only. The file is as it was.\n");
+    EXPECT_EQ(ReadBytes(m_folder + L"Fennora.ini"), before);
 }
 
 TEST_F(FennoraCli, FileOptionTakesWindowsPaths) {
