@@ -11,7 +11,6 @@
 
 namespace {
 
-
 // The dialog's field for a rule of the file.
 DialogField FieldOf(PersonField field) {
     switch (field) {
