@@ -20,7 +20,7 @@ TEST(PersonFields, WhatTheDialogItselfRefuses) {
         const char* what;
         PersonFields fields;
         std::optional<DialogField> refused; // none: taken
-        int year;                            // when taken
+        int year;                           // when taken
     };
     const Case cases[] = {
         {"a full date", Typed(7, 3, u"1985"), std::nullopt, 1985},
