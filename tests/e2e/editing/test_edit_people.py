@@ -6,7 +6,7 @@ with the changed row selected."""
 import datetime
 
 from editing_user import EditingTestCase, YearLess
-from fennora_e2e.editing import (ADD, ADD_CAPTION, DELETE, EDIT_CAPTION, IDC_PERSON_NAME, IDNO, IDYES)
+from fennora_e2e.editing import ADD, ADD_CAPTION, DELETE, EDIT_CAPTION, IDNO, IDYES
 from fennora_e2e.fixtures import Person, everyday_people
 from fennora_e2e.testcase import main
 

@@ -1,7 +1,6 @@
 """A save that cannot be made changes nothing and says why: a read-only
 file, and a file another program saved while the dialog was open."""
 
-import datetime
 import os
 
 from editing_user import EditingTestCase
