@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/autostart_win32.h"
+#include "app/person_fields.h"
+#include "app/person_store.h"
 #include "controls/link_label_win32.h"
 #include "data/day_change.h"
 #include "data/file_watcher_win32.h"
@@ -73,6 +75,24 @@ class CFennoraDlg : public CDialog {
     LRESULT OnPopupNotify(WPARAM code, LPARAM param);
     // The check that LoadItems leaves until the window has been shown.
     LRESULT OnLoadedCheck(WPARAM, LPARAM);
+
+    // Editing the people (fennora_dlg_edit.cpp): the list's context menu,
+    // its keys and the person dialog.
+    LRESULT OnContextMenu(WPARAM window, LPARAM point);
+    LRESULT OnListKeyDown(const NMHDR& header);
+    LRESULT OnListDoubleClick(const NMHDR& header);
+    void OnAddPerson();
+    void OnEditPerson();
+    void OnDeletePerson();
+    void OnWriteMail();
+    void OnOpenDataFile();
+    // The person of the selected row, as a copy, or none.
+    std::optional<CPerson> SelectedPerson() const;
+    // Adds (no person) or edits a person in the person dialog.
+    void OpenPersonDialog(const std::optional<CPerson>& person, const PersonFields& fields);
+    // Writes the change; once saved, the list shows it.
+    EditReply SaveChange(const PersonChange& change, bool asUtf8);
+    void ShowSavedChange(const PersonChange& change);
 
     // The data file into m_pItems, then FillList and SortList; CheckReminders
     // follows once the window has been shown, so that the popups open above
@@ -158,6 +178,7 @@ class CFennoraDlg : public CDialog {
     CReloadSchedule m_reload;
     CAutostart m_autostart;
     CFileWatcher m_dataFileWatcher;
+    CPersonStore m_personStore;
     CLinkLabel m_link;
     // The DPI the window is laid out at, and the template's font with the
     // DPI it was made at; the font made for another DPI, when there is one.

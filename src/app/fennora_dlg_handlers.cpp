@@ -39,6 +39,15 @@ const Entry CFennoraDlg::kMessageTable[] = {
     Entry::Message(WM_DPICHANGED, &CFennoraDlg::OnDpiChanged),
     Entry::Message(WM_DISPLAYCHANGE, &CFennoraDlg::OnDisplayChange),
     Entry::Message(WM_SETTINGCHANGE, &CFennoraDlg::OnSettingChange),
+    // Editing the people (fennora_dlg_edit.cpp).
+    Entry::Message(WM_CONTEXTMENU, &CFennoraDlg::OnContextMenu),
+    Entry::Notify(LVN_KEYDOWN, IDC_LIST, &CFennoraDlg::OnListKeyDown),
+    Entry::Notify(NM_DBLCLK, IDC_LIST, &CFennoraDlg::OnListDoubleClick),
+    Entry::Command(ID_PERSON_ADD, &CFennoraDlg::OnAddPerson),
+    Entry::Command(ID_PERSON_EDIT, &CFennoraDlg::OnEditPerson),
+    Entry::Command(ID_PERSON_DELETE, &CFennoraDlg::OnDeletePerson),
+    Entry::Command(ID_PERSON_MAIL, &CFennoraDlg::OnWriteMail),
+    Entry::Command(ID_OPEN_DATA_FILE, &CFennoraDlg::OnOpenDataFile),
 };
 
 bool CFennoraDlg::OnMessageTable(const Message& m, LRESULT& result) {

@@ -56,7 +56,11 @@ void CFennoraDlg::CheckDate() {
 void CFennoraDlg::ReloadItems() {
     CReloadSchedule::Outcome outcome = CReloadSchedule::Outcome::Gone;
     // A file that is gone keeps the list as it was, without a word.
-    if (!DataFileIsGone()) {
+    if (m_personStore.IsOwnSave()) {
+        // The watcher saw the program's own save, which the list shows
+        // already: no second fill, and the selection stays.
+        outcome = CReloadSchedule::Outcome::Read;
+    } else if (!DataFileIsGone()) {
         // Read aside: a failure keeps the records shown. Overlong lines are
         // warned about as at start-up.
         CPersonRecords people;

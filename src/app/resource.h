@@ -2,6 +2,7 @@
 // Resource numbers, shared with the resource script: #define lines only.
 
 #define IDD_FENNORA_DIALOG 102
+#define IDD_PERSON 103 // add or edit one person
 
 #define IDR_MAINFRAME 128   // program icon
 #define IDI_MAN 129         // list image of a man
@@ -11,6 +12,7 @@
 #define IDI_POPUP_MAN 135   // 32 x 32 man of a reminder popup
 
 #define IDR_TRAY_MENU 129 // also the tray icon's id
+#define IDR_LIST_MENU 131 // the list's context menu
 
 #define IDC_HAND_CURSOR 132
 
@@ -24,6 +26,26 @@
 #define IDC_REMIND_LABEL 1004
 #define IDC_DAYS_LABEL 1005
 
+// The person dialog; its labels need no id.
+#ifndef IDC_STATIC
+#define IDC_STATIC -1
+#endif
+#define IDC_PERSON_NAME 1010
+#define IDC_PERSON_DAY 1011
+#define IDC_PERSON_MONTH 1012
+#define IDC_PERSON_YEAR 1013
+#define IDC_PERSON_MAN 1014
+#define IDC_PERSON_WOMAN 1015
+#define IDC_PERSON_EMAIL 1016
+#define IDC_PERSON_YEAR_NOTE 1017
+
 #define ID_TRAY_OPEN 32771
 #define ID_TRAY_RESTORE 32774
 #define ID_TRAY_START_WITH_WINDOWS 32775
+
+// The list's context menu.
+#define ID_PERSON_ADD 32780
+#define ID_PERSON_EDIT 32781
+#define ID_PERSON_DELETE 32782
+#define ID_PERSON_MAIL 32783
+#define ID_OPEN_DATA_FILE 32784

@@ -32,6 +32,10 @@ bool IsCalendarMonth(int month) {
 
 } // namespace
 
+const char* MonthName(int month) {
+    return IsCalendarMonth(month) ? kMonthNames[month - 1] : nullptr;
+}
+
 Date LocalToday() {
     std::time_t now = std::time(nullptr);
     std::tm local{};

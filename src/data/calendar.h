@@ -37,6 +37,9 @@ std::u16string GetAge(const Date& today, int day, int month, int year);
 // Short "07.03.1985" or long "7 March 1985"; a year of 0 (a birthday known
 // without its year) is left out: "07.03." or "7 March".
 std::u16string FormatDate(int day, int month, int year, bool shortStyle);
+// The English name of month 1-12 as long dates write it ("March"); null
+// for any other month.
+const char* MonthName(int month);
 
 // The longest date text: three numbers of at most 20 characters and two
 // separators; a month's name is shorter than its number can be.

@@ -29,8 +29,10 @@ void DecodeThreadAnsi(std::string_view bytes, std::u16string& out) {
 }
 
 bool LoadDataFileNextToProgram(CPersonRecords& people, const WarningFn& warn) {
-    return ReadDataFile(OpenSharedReadFile, ToU16(DataFilePath()),
-                        DataFileDecoding{std::nullopt, DecodeThreadAnsi}, warn, [&people](const CItem& item) {
-                            people.push_back({item, RecordSource{}});
-                        });
+    // Each person with the place and bytes of his line, for the writer to find it again.
+    return ReadDataFileWithSources(OpenSharedReadFile, ToU16(DataFilePath()),
+                                   DataFileDecoding{std::nullopt, DecodeThreadAnsi}, warn,
+                                   [&people](const CItem& item, const RecordSource& source) {
+                                       people.push_back({item, source});
+                                   });
 }

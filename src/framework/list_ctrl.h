@@ -35,6 +35,12 @@ class CListCtrl : public CWnd {
     BOOL EnsureVisible(int row, BOOL partialOK) {
         return static_cast<BOOL>(SendMessage(LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), partialOK));
     }
+    // The row's rectangle of the LVIR_ kind, in client pixels.
+    BOOL GetItemRect(int row, RECT* rect, int kind) const {
+        rect->left = kind;
+        return static_cast<BOOL>(
+            SendMessage(LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(rect)));
+    }
     // Makes room for rows rows in advance.
     BOOL SetItemCount(int rows) {
         return static_cast<BOOL>(SendMessage(LVM_SETITEMCOUNT, static_cast<WPARAM>(rows)));

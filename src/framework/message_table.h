@@ -22,24 +22,31 @@ constexpr UINT Reflected(UINT msg) {
 // derived class first; the first matching row handles the message.
 //  - a message row matches the message number and gets (wParam, lParam);
 //  - a command row matches WM_COMMAND with its id and notification code, where
-//    menus and accelerators (no control window) count as code 0.
+//    menus and accelerators (no control window) count as code 0;
+//  - a notify row matches WM_NOTIFY with its control id and code and gets the
+//    notification's header.
 template <class T> struct MessageEntry {
     UINT msg = 0;
     UINT code = 0;
     UINT id = 0;
     LRESULT (T::*onMessage)(WPARAM, LPARAM) = nullptr;
     void (T::*onCommand)() = nullptr;
+    LRESULT (T::*onNotify)(const NMHDR&) = nullptr;
 
     static constexpr MessageEntry Message(UINT msg, LRESULT (T::*handler)(WPARAM, LPARAM)) {
-        return {msg, 0, 0, handler, nullptr};
+        return {msg, 0, 0, handler, nullptr, nullptr};
     }
     // A menu, accelerator or posted command.
     static constexpr MessageEntry Command(UINT id, void (T::*handler)()) {
-        return {WM_COMMAND, 0, id, nullptr, handler};
+        return {WM_COMMAND, 0, id, nullptr, handler, nullptr};
     }
     // A control's notification in WM_COMMAND (BN_CLICKED, EN_CHANGE, STN_CLICKED...).
     static constexpr MessageEntry Control(UINT code, UINT id, void (T::*handler)()) {
-        return {WM_COMMAND, code, id, nullptr, handler};
+        return {WM_COMMAND, code, id, nullptr, handler, nullptr};
+    }
+    // A control's notification in WM_NOTIFY (NM_DBLCLK, LVN_KEYDOWN...).
+    static constexpr MessageEntry Notify(UINT code, UINT id, LRESULT (T::*handler)(const NMHDR&)) {
+        return {WM_NOTIFY, code, id, nullptr, nullptr, handler};
     }
 };
 
@@ -53,6 +60,12 @@ bool DispatchTable(T& self, const MessageEntry<T> (&table)[N], const Message& m,
             if (LOWORD(m.wParam) != e.id || code != e.code) continue;
             (self.*e.onCommand)();
             result = 0;
+            return true;
+        }
+        if (e.onNotify) {
+            const auto* header = reinterpret_cast<const NMHDR*>(m.lParam);
+            if (header->idFrom != e.id || header->code != e.code) continue;
+            result = (self.*e.onNotify)(*header);
             return true;
         }
         result = (self.*e.onMessage)(m.wParam, m.lParam);

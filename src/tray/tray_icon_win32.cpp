@@ -80,7 +80,7 @@ bool CTrayIcon::ChangeIcon(HICON icon) {
     if (!m_state.WantsReAdd()) return false;
     m_tnd.uFlags = NIF_ICON;
     const bool changed = ::Shell_NotifyIconW(NIM_MODIFY, &m_tnd) != FALSE;
-    m_tnd.uFlags = m_uCreationFlags;
+    m_tnd.uFlags = kCreationFlags;
     return changed;
 }
 

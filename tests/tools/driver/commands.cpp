@@ -58,6 +58,34 @@ std::string ListColumns(const Args& args, ProcessTable&) {
     return json::Arr(out);
 }
 
+std::string RowJson(const ListRow& row) {
+    std::vector<std::string> texts;
+    for (const std::wstring& text : row.texts)
+        texts.push_back(json::Str(text));
+    return json::Obj({{"texts", json::Arr(texts)}, {"image", json::Num(row.image)}});
+}
+
+// The first selected row: its index, texts and image, or null.
+std::string ListSelected(const Args& args, ProcessTable&) {
+    const HWND list = args.Window(0);
+    const int row =
+        static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    if (row < 0) return json::Null();
+    return json::Obj({{"row", json::Num(row)}, {"item", RowJson(ReadListRow(list, row))}});
+}
+
+std::string ListStateJson(const Args& args, ProcessTable&) {
+    const ListState state = ReadListState(args.Window(0));
+    std::vector<std::string> selected;
+    for (int row : state.selected)
+        selected.push_back(json::Num(row));
+    return json::Obj({{"count", json::Num(state.count)},
+                      {"selected", json::Arr(selected)},
+                      {"focused", json::Num(state.focused)},
+                      {"top", json::Num(state.top)},
+                      {"per_page", json::Num(state.perPage)}});
+}
+
 std::string Send(const Args& args, ProcessTable&) {
     DWORD_PTR result = 0;
     if (!SendMessageTimeoutW(args.Window(0), static_cast<UINT>(args.Int(1)),
@@ -234,6 +262,12 @@ const std::map<std::wstring, Handler>& Table() {
         {L"text", [](const Args& a, ProcessTable&) { return json::Str(WindowText(a.Window(0))); }},
         {L"list_rows", ListRows},
         {L"list_columns", ListColumns},
+        {L"list_state", ListStateJson},
+        {L"list_selected", ListSelected},
+        {L"list_row_rect",
+         [](const Args& a, ProcessTable&) {
+             return json::Rect(ListRowRect(a.Window(0), static_cast<int>(a.Int(1))));
+         }},
         {L"send", Send},
         {L"post", Post},
         {L"send_dpi_changed", SendDpiChanged},

@@ -38,7 +38,7 @@ WORD KeyCode(const std::wstring& name) {
         {L"space", VK_SPACE},   {L"backspace", VK_BACK}, {L"delete", VK_DELETE}, {L"home", VK_HOME},
         {L"end", VK_END},       {L"left", VK_LEFT},      {L"right", VK_RIGHT},   {L"up", VK_UP},
         {L"down", VK_DOWN},     {L"alt", VK_MENU},       {L"ctrl", VK_CONTROL},  {L"shift", VK_SHIFT},
-        {L"prior", VK_PRIOR},   {L"next", VK_NEXT},
+        {L"prior", VK_PRIOR},   {L"next", VK_NEXT},      {L"insert", VK_INSERT}, {L"apps", VK_APPS},
     };
     std::wstring lower;
     for (wchar_t ch : name)

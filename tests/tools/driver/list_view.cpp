@@ -65,40 +65,79 @@ std::vector<ListColumn> ReadListColumns(HWND list) {
     return columns;
 }
 
+namespace {
+
+ListRow ReadRow(HWND list, int row, int columns, RemoteRecord<LVITEMW>& item) {
+    ListRow out;
+    for (int column = 0; column < columns; ++column) {
+        LVITEMW record{};
+        record.mask = LVIF_TEXT | (column == 0 ? LVIF_IMAGE : 0u);
+        record.iItem = row;
+        record.iSubItem = column;
+        record.pszText = item.RemoteText();
+        record.cchTextMax = static_cast<int>(kTextChars);
+        item.buffer.Write(&record, sizeof record);
+        if (!SendMessageW(list, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(item.buffer.At())))
+            throw std::runtime_error("LVM_GETITEMW failed");
+        item.buffer.Read(&record, sizeof record);
+        // The list may answer with a pointer to its own copy of the text.
+        if (record.pszText == item.RemoteText()) {
+            out.texts.push_back(item.ReadText());
+        } else {
+            LVITEMW textOnly{};
+            textOnly.iSubItem = column;
+            textOnly.pszText = item.RemoteText();
+            textOnly.cchTextMax = static_cast<int>(kTextChars);
+            item.buffer.Write(&textOnly, sizeof textOnly);
+            SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row),
+                         reinterpret_cast<LPARAM>(item.buffer.At()));
+            out.texts.push_back(item.ReadText());
+        }
+        if (column == 0) out.image = record.iImage;
+    }
+    return out;
+}
+
+} // namespace
+
 std::vector<ListRow> ReadListRows(HWND list) {
     const int columns = ColumnCount(list);
     const int count = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
     std::vector<ListRow> rows;
     RemoteRecord<LVITEMW> item(list);
-    for (int row = 0; row < count; ++row) {
-        ListRow out;
-        for (int column = 0; column < columns; ++column) {
-            LVITEMW record{};
-            record.mask = LVIF_TEXT | (column == 0 ? LVIF_IMAGE : 0u);
-            record.iItem = row;
-            record.iSubItem = column;
-            record.pszText = item.RemoteText();
-            record.cchTextMax = static_cast<int>(kTextChars);
-            item.buffer.Write(&record, sizeof record);
-            if (!SendMessageW(list, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(item.buffer.At())))
-                throw std::runtime_error("LVM_GETITEMW failed");
-            item.buffer.Read(&record, sizeof record);
-            // The list may answer with a pointer to its own copy of the text.
-            if (record.pszText == item.RemoteText()) {
-                out.texts.push_back(item.ReadText());
-            } else {
-                LVITEMW textOnly{};
-                textOnly.iSubItem = column;
-                textOnly.pszText = item.RemoteText();
-                textOnly.cchTextMax = static_cast<int>(kTextChars);
-                item.buffer.Write(&textOnly, sizeof textOnly);
-                SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row),
-                             reinterpret_cast<LPARAM>(item.buffer.At()));
-                out.texts.push_back(item.ReadText());
-            }
-            if (column == 0) out.image = record.iImage;
-        }
-        rows.push_back(out);
-    }
+    for (int row = 0; row < count; ++row)
+        rows.push_back(ReadRow(list, row, columns, item));
     return rows;
+}
+
+ListRow ReadListRow(HWND list, int row) {
+    RemoteRecord<LVITEMW> item(list);
+    return ReadRow(list, row, ColumnCount(list), item);
+}
+
+ListState ReadListState(HWND list) {
+    ListState state;
+    state.count = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+    for (int row = -1;;) {
+        row = static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(row), LVNI_SELECTED));
+        if (row < 0) break;
+        state.selected.push_back(row);
+    }
+    state.focused =
+        static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+    state.top = static_cast<int>(SendMessageW(list, LVM_GETTOPINDEX, 0, 0));
+    state.perPage = static_cast<int>(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0));
+    return state;
+}
+
+RECT ListRowRect(HWND list, int row) {
+    RemoteBuffer buffer(list, sizeof(RECT));
+    RECT rect{};
+    rect.left = LVIR_BOUNDS;
+    buffer.Write(&rect, sizeof rect);
+    if (!SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(buffer.At())))
+        throw std::runtime_error("LVM_GETITEMRECT failed");
+    buffer.Read(&rect, sizeof rect);
+    MapWindowPoints(list, HWND_DESKTOP, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
 }

@@ -19,3 +19,18 @@ struct ListRow {
 
 std::vector<ListColumn> ReadListColumns(HWND list);
 std::vector<ListRow> ReadListRows(HWND list);
+ListRow ReadListRow(HWND list, int row);
+
+// Which rows are selected and which has the focus (-1: none), and the first
+// row in view.
+struct ListState {
+    int count = 0;
+    std::vector<int> selected;
+    int focused = -1;
+    int top = 0;
+    int perPage = 0;
+};
+
+ListState ReadListState(HWND list);
+// A row's rectangle (LVIR_BOUNDS), in screen pixels.
+RECT ListRowRect(HWND list, int row);

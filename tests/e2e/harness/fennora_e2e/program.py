@@ -133,6 +133,7 @@ class Installation:
             with open(session.unix_path(self.data_file), "wb") as f:
                 f.write(data)
         self._snapshot = self.snapshot()
+        self._expected = {}
 
     # An editor's hands on the data file; the record of what the folder
     # holds follows, so that only what the program changes counts.
@@ -171,11 +172,33 @@ class Installation:
                 out[name] = (f.read(), os.stat(path).st_mtime_ns)
         return out
 
+    def expect_file(self, name, data):
+        """Declares what the program is to leave in file `name` of the folder
+        (bytes, or None for no such file): changes() then checks it for
+        these contents instead of the contents installed."""
+        self._expected[name] = data
+
+    def read(self, name):
+        """The bytes of a file of the folder, or None when it is missing."""
+        path = os.path.join(self.unix_folder, name)
+        if not os.path.isfile(path):
+            return None
+        with open(path, "rb") as f:
+            return f.read()
+
     def changes(self):
-        """Names of files added, removed or changed since installation."""
+        """Names of files added, removed or changed since installation, or
+        not as declared with expect_file."""
         now = self.snapshot()
-        names = set(now) | set(self._snapshot)
-        return sorted(n for n in names if now.get(n) != self._snapshot.get(n))
+        names = set(now) | set(self._snapshot) | set(self._expected)
+        out = []
+        for name in sorted(names):
+            if name in self._expected:
+                if self.read(name) != self._expected[name]:
+                    out.append(name)
+            elif now.get(name) != self._snapshot.get(name):
+                out.append(name)
+        return out
 
 
 # --- a running program ------------------------------------------------------------

@@ -1,0 +1,105 @@
+#include "app/person_store.h"
+
+#include <windows.h>
+
+#include "data/byte_file_memory.h"
+#include "data/data_file.h"
+#include "data/data_file_store_win32.h"
+#include "data/data_file_win32.h"
+#include "data/data_file_writer.h"
+#include "framework/wide_text.h"
+
+namespace {
+
+// The dialog's field for a rule of the file.
+DialogField FieldOf(PersonField field) {
+    switch (field) {
+    case PersonField::Date:
+        return DialogField::Day;
+    case PersonField::Email:
+        return DialogField::Email;
+    case PersonField::Name:
+    case PersonField::Line:
+        break;
+    }
+    return DialogField::Name;
+}
+
+EditReply Reply(EditReply::Kind kind, std::u16string message, DialogField field = DialogField::Name) {
+    EditReply reply;
+    reply.kind = kind;
+    reply.message = std::move(message);
+    reply.field = field;
+    return reply;
+}
+
+} // namespace
+
+std::optional<CPersonStore::Stamp> CPersonStore::CurrentStamp() {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExW(DataFilePath().c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+    Stamp stamp;
+    stamp.size = (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    stamp.writeTime = (static_cast<unsigned long long>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                      data.ftLastWriteTime.dwLowDateTime;
+    return stamp;
+}
+
+bool CPersonStore::IsOwnSave() const {
+    if (!m_written) return false;
+    const std::optional<Stamp> now = CurrentStamp();
+    return now && now->size == m_written->size && now->writeTime == m_written->writeTime;
+}
+
+CPersonRecords CPersonStore::WrittenPeople() const {
+    CPersonRecords people;
+    // The bytes are those just written: they read without a failure, and
+    // overlong lines were warned about when the list was read.
+    ReadDataFileWithSources(MemoryBytesOpener(m_strWrittenBytes), u"", ThreadAnsiCoding().decoding, nullptr,
+                            [&](const CItem& item, const RecordSource& source) {
+                                people.push_back(CPersonRecord{item, source});
+                            });
+    return people;
+}
+
+EditReply CPersonStore::Save(const PersonChange& change, bool asUtf8) {
+    DataFileEdit edit;
+    edit.toUtf8 = asUtf8;
+    edit.source = change.source;
+    switch (change.kind) {
+    case PersonChange::Kind::Add:
+        edit.kind = DataFileEdit::Kind::Add;
+        edit.people = {change.after};
+        break;
+    case PersonChange::Kind::Replace:
+        edit.kind = DataFileEdit::Kind::Replace;
+        edit.people = {change.after};
+        break;
+    case PersonChange::Kind::Remove:
+        edit.kind = DataFileEdit::Kind::Remove;
+        break;
+    }
+    const DataFileWrite write =
+        ChangeDataFile(Win32DataFileStore(), ToU16(DataFilePath()), edit, ThreadAnsiCoding());
+    switch (write.status) {
+    case WriteStatus::Written:
+        m_written = CurrentStamp();
+        m_strWrittenBytes = write.bytes;
+        m_nAddedNumber.reset();
+        if (!write.numbers.empty()) m_nAddedNumber = static_cast<int32_t>(write.numbers.front());
+        return Reply(EditReply::Kind::Saved, u"");
+    case WriteStatus::Refused:
+        return Reply(EditReply::Kind::Refused, write.message, FieldOf(write.field));
+    case WriteStatus::NotInAnsi:
+        return Reply(EditReply::Kind::AskUtf8, write.message, FieldOf(write.field));
+    case WriteStatus::ChangedMeanwhile:
+    case WriteStatus::NoFile:
+        return Reply(EditReply::Kind::ChangedMeanwhile, write.message);
+    case WriteStatus::LinePiece:
+    case WriteStatus::ReadsDifferently:
+    case WriteStatus::ReadFailed:
+    case WriteStatus::SaveFailed:
+        break;
+    }
+    return Reply(EditReply::Kind::Failed, write.message);
+}
