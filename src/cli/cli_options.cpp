@@ -5,6 +5,9 @@
 const char kCliUsage[] =
     "usage: fennora-cli [--file PATH] [--today YYYY-MM-DD] [--short] [--sort N] [--descending]\n"
     "                   [--days N] [--encoding NAME] (list | due)\n"
+    "       fennora-cli [--file PATH] [--encoding NAME] import FILE [--dry-run] [--unknown-gender "
+    "man|woman|skip]\n"
+    "       fennora-cli [--file PATH] [--encoding NAME] [--days N] export FILE.ics\n"
     "       fennora-cli (--help | --version)\n";
 
 namespace {
@@ -49,6 +52,7 @@ bool ParseIsoDate(std::string_view text, Date& date) {
 
 std::string ParseCliOptions(const std::vector<std::string>& args, CliOptions& options) {
     bool haveCommand = false;
+    bool importOnly = false; // --unknown-gender given
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> value;
@@ -96,6 +100,15 @@ std::string ParseCliOptions(const std::vector<std::string>& args, CliOptions& op
             int32_t days = 0;
             if (!takeValue() || !ParseInteger(*value, days)) return "--days needs a number";
             options.notifyDays = ToNotifyDays(static_cast<uint32_t>(days));
+        } else if (name == "--dry-run") {
+            error = flag(options.dryRun, true);
+        } else if (name == "--unknown-gender") {
+            if (!takeValue() || (*value != "man" && *value != "woman" && *value != "skip"))
+                return "--unknown-gender needs man, woman or skip";
+            options.unknownGender = *value == "man"     ? UnknownGender::Man
+                                    : *value == "woman" ? UnknownGender::Woman
+                                                        : UnknownGender::Skip;
+            importOnly = true;
         } else if (name == "--encoding") {
             if (!takeValue() || value->empty()) return "--encoding needs a name";
             options.encoding = *value;
@@ -103,11 +116,22 @@ std::string ParseCliOptions(const std::vector<std::string>& args, CliOptions& op
             if (haveCommand) return "only one command";
             options.command = name == "list" ? CliCommand::List : CliCommand::Due;
             haveCommand = true;
+        } else if (name == "import" || name == "export") {
+            if (haveCommand) return "only one command";
+            // The file is the next argument, whatever it looks like.
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                return name == "import" ? "import needs a contacts file" : "export needs a calendar file";
+            options.command = name == "import" ? CliCommand::Import : CliCommand::Export;
+            options.commandFile = args[++i];
+            haveCommand = true;
         } else {
             return "unknown argument " + name;
         }
         if (!error.empty()) return error;
     }
-    if (!haveCommand && !options.help && !options.version) return "a command is needed: list or due";
+    if ((options.dryRun || importOnly) && options.command != CliCommand::Import)
+        return "--dry-run and --unknown-gender are for import";
+    if (!haveCommand && !options.help && !options.version)
+        return "a command is needed: list, due, import or export";
     return {};
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,14 @@
 #include "data/byte_file.h"
 #include "data/calendar.h"
 #include "data/data_file.h"
+#include "data/item.h"
+
+// Adds people at the end of the data file at path in one save; an empty
+// text on success, otherwise what went wrong (UTF-8).
+using AppendPeopleFn =
+    std::function<std::string(const std::u16string& path, const std::vector<CItem>& people)>;
+// Writes bytes as the whole file at path; false when it cannot.
+using WriteFileFn = std::function<bool(const std::u16string& path, std::string_view bytes)>;
 
 // Where the console front end meets its platform.
 struct CliPlatform {
@@ -18,11 +27,15 @@ struct CliPlatform {
     bool defaultSplitsOnBytes = false; // see DataFileDecoding::ansiSplitsOnBytes
     CodePageFn codePage;               // other 8-bit code pages by name
     std::function<Date()> today;       // the local date
+    std::function<int64_t()> now;      // seconds since 1970 UTC
+    WriteFileFn writeFile;             // the calendar of export
+    AppendPeopleFn appendPeople;       // the people of import
 };
 
 // Runs the console front end on args (UTF-8, without the program name),
 // writing UTF-8 to out and err. Returns the exit status: 0 success, 1 the
-// data file is missing or cannot be read, 2 a usage error (an encoding it
-// cannot read the file in among them).
+// data file is missing or cannot be read (or, for import and export, a
+// file cannot be read or written), 2 a usage error (an encoding it cannot
+// read the file in among them, a file that is no contacts file).
 int RunCli(const std::vector<std::string>& args, const CliPlatform& platform, const WriteFn& out,
            const WriteFn& err);

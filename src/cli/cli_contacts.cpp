@@ -1,0 +1,137 @@
+#include "cli/cli_contacts.h"
+
+#include <vector>
+
+#include "contacts/birthday_calendar.h"
+#include "contacts/contacts_file.h"
+#include "contacts/listed_people.h"
+#include "data/text_codecs.h"
+
+namespace {
+
+// The whole file at path; false when it cannot be opened or read.
+bool ReadWholeFile(const ByteFileOpener& open, const std::u16string& path, std::string& bytes) {
+    std::unique_ptr<CByteFile> file = open(path);
+    if (!file) return false;
+    try {
+        char buffer[65536];
+        for (int got; (got = file->Read(buffer, sizeof buffer)) > 0;)
+            bytes.append(buffer, static_cast<size_t>(got));
+    } catch (const CReadError&) {
+        return false;
+    }
+    return true;
+}
+
+// The people of the data file, handed to onRecord; false (after saying so
+// on err) when the file is there but cannot be read. A file that is not
+// there has nobody in it when missingIsEmpty.
+bool ReadPeople(const std::u16string& dataFile, const DataFileDecoding& decoding, const CliPlatform& platform,
+                const WriteFn& err, bool missingIsEmpty, const RecordFn& onRecord) {
+    if (missingIsEmpty && !platform.open(dataFile)) return true;
+    const bool read = ReadDataFile(
+        platform.open, dataFile, decoding,
+        [&err](const std::u16string& text) { err(Utf16ToUtf8(text) + "\n"); }, onRecord);
+    if (!read) err(Utf16ToUtf8(kLoadFailedMessage) + "\n");
+    return read;
+}
+
+std::string PersonLine(const CItem& person) {
+    std::string line = Utf16ToUtf8(person.m_strName) + "\t" +
+                       Utf16ToUtf8(FormatDate(person.m_nDay, person.m_nMonth, person.m_nYear, false)) + "\t" +
+                       (person.m_bMale ? "man" : "woman");
+    if (!person.m_strEmail.empty()) line += "\t" + Utf16ToUtf8(person.m_strEmail);
+    return line + "\n";
+}
+
+} // namespace
+
+int RunImport(const CliOptions& options, const std::u16string& dataFile, const DataFileDecoding& decoding,
+              const CliPlatform& platform, const WriteFn& out, const WriteFn& err) {
+    const std::string& name = options.commandFile;
+    std::string bytes;
+    if (!ReadWholeFile(platform.open, Utf8ToUtf16(name), bytes)) {
+        err("fennora-cli: " + name + " cannot be read\n");
+        return 1;
+    }
+    const ContactsRead read =
+        ReadContactsFile(bytes, ContactDecoding{platform.codePage, platform.defaultDecode});
+    if (!read.problem.empty()) {
+        err("fennora-cli: " + name + ": " + read.problem + "\n");
+        return 2;
+    }
+
+    CListedPeople listed;
+    // Import creates a data file that is not there yet.
+    if (!ReadPeople(dataFile, decoding, platform, err, true,
+                    [&listed](const CItem& item) { listed.Add(item); }))
+        return 1;
+
+    size_t already = 0, withoutGender = 0;
+    std::vector<CItem> people;
+    for (const Contact& contact : read.contacts) {
+        if (listed.IsListed(contact)) {
+            ++already;
+            continue;
+        }
+        ContactGender gender = contact.gender;
+        if (gender == ContactGender::Unknown) {
+            if (options.unknownGender == UnknownGender::Skip) {
+                ++withoutGender;
+                continue;
+            }
+            gender = options.unknownGender == UnknownGender::Man ? ContactGender::Man : ContactGender::Woman;
+        }
+        // The same person twice in the file comes once.
+        listed.Add(contact);
+        CItem person;
+        person.m_strName = contact.name;
+        person.m_nDay = contact.day;
+        person.m_nMonth = contact.month;
+        person.m_nYear = contact.year;
+        person.m_bMale = gender == ContactGender::Man;
+        person.m_strEmail = contact.email;
+        people.push_back(std::move(person));
+    }
+    for (const std::string& note : read.notes)
+        err("fennora-cli: " + name + ": " + note + "\n");
+
+    if (options.dryRun) {
+        std::string lines;
+        for (const CItem& person : people)
+            lines += PersonLine(person);
+        out(lines);
+    } else if (!people.empty()) {
+        const std::string failure = platform.appendPeople ? platform.appendPeople(dataFile, people)
+                                                          : "this program cannot write the data file";
+        if (!failure.empty()) {
+            err("fennora-cli: nobody was added: " + failure + "\n");
+            return 1;
+        }
+    }
+    const ContactCounts& counts = read.counts;
+    out(std::to_string(people.size()) + " added, " + std::to_string(already) + " already listed, " +
+        std::to_string(counts.noBirthday + counts.textBirthday) + " without a birthday, " +
+        std::to_string(withoutGender) + " without a gender, " +
+        std::to_string(counts.undecidableDate + counts.unreadable) + " not readable\n");
+    return 0;
+}
+
+int RunExport(const CliOptions& options, const std::u16string& dataFile, const DataFileDecoding& decoding,
+              const CliPlatform& platform, const WriteFn& err) {
+    std::vector<CItem> people;
+    if (!ReadPeople(dataFile, decoding, platform, err, false,
+                    [&people](const CItem& item) { people.push_back(item); }))
+        return 1;
+    size_t leftOut = 0;
+    const std::string calendar =
+        WriteBirthdayCalendar(people, options.notifyDays, platform.now ? platform.now() : 0, leftOut);
+    if (!platform.writeFile || !platform.writeFile(Utf8ToUtf16(options.commandFile), calendar)) {
+        err("fennora-cli: " + options.commandFile + " cannot be written\n");
+        return 1;
+    }
+    if (leftOut > 0)
+        err("fennora-cli: " + std::to_string(leftOut) + (leftOut == 1 ? " person has" : " people have") +
+            " no date that a calendar has and " + (leftOut == 1 ? "is" : "are") + " left out\n");
+    return 0;
+}
