@@ -64,8 +64,14 @@ struct Property {
     bool HasType(std::string_view upperValue) const {
         for (const Param& param : params) {
             if (!param.name.empty() && param.name != "TYPE") continue;
+            // A quoted list ("work,pref") is a list too.
             for (const std::string& written : param.values) {
-                if (Upper(written) == upperValue) return true;
+                for (std::string_view rest = written;;) {
+                    const size_t comma = rest.find(',');
+                    if (Upper(Trimmed(rest.substr(0, comma))) == upperValue) return true;
+                    if (comma == std::string_view::npos) break;
+                    rest.remove_prefix(comma + 1);
+                }
             }
         }
         return false;

@@ -41,11 +41,15 @@ bool IsKnownError(std::string_view error) {
                                         "--days needs a number",
                                         "--encoding needs a name",
                                         "only one command",
-                                        "a command is needed: list or due"};
+                                        "a command is needed: list, due, import or export",
+                                        "import needs a contacts file",
+                                        "export needs a calendar file",
+                                        "--unknown-gender needs man, woman or skip",
+                                        "--dry-run and --unknown-gender are for import"};
     for (const char* known : exact) {
         if (error == known) return true;
     }
-    for (std::string_view flag : {"--help", "--version", "--short", "--descending"}) {
+    for (std::string_view flag : {"--help", "--version", "--short", "--descending", "--dry-run"}) {
         if (error == std::string(flag) + " takes no value") return true;
     }
     return StartsWith(error, "unknown argument ");
@@ -71,7 +75,23 @@ std::vector<std::string> Spelled(const CliOptions& options) {
     if (options.encoding) args.push_back("--encoding=" + *options.encoding);
     if (options.help) args.push_back("--help");
     if (options.version) args.push_back("--version");
-    args.push_back(options.command == CliCommand::List ? "list" : "due");
+    switch (options.command) {
+    case CliCommand::List:
+        args.push_back("list");
+        break;
+    case CliCommand::Due:
+        args.push_back("due");
+        break;
+    case CliCommand::Import:
+    case CliCommand::Export:
+        args.push_back(options.command == CliCommand::Import ? "import" : "export");
+        args.push_back(options.commandFile);
+        break;
+    }
+    if (options.dryRun) args.push_back("--dry-run");
+    if (options.unknownGender != UnknownGender::Skip)
+        args.push_back(options.unknownGender == UnknownGender::Man ? "--unknown-gender=man"
+                                                                   : "--unknown-gender=woman");
     return args;
 }
 
@@ -81,7 +101,8 @@ bool SameOptions(const CliOptions& a, const CliOptions& b) {
                                          a.today->day == b.today->day));
     return a.file == b.file && sameToday && a.shortDates == b.shortDates && a.sortColumn == b.sortColumn &&
            a.ascending == b.ascending && a.notifyDays == b.notifyDays && a.encoding == b.encoding &&
-           a.command == b.command && a.help == b.help && a.version == b.version;
+           a.command == b.command && a.help == b.help && a.version == b.version &&
+           a.commandFile == b.commandFile && a.dryRun == b.dryRun && a.unknownGender == b.unknownGender;
 }
 
 std::string Joined(const std::vector<std::string>& args) {
@@ -219,6 +240,21 @@ void CheckRun(const std::vector<std::string>& args, const std::string& problem, 
         FUZZ_CHECK(status == 0 && out == "fennora-cli " FENNORA_VERSION "\n" && err.empty(), shown());
         return;
     }
+    if (options.command == CliCommand::Import) {
+        // Every path opens the small data file, which is no contacts file.
+        FUZZ_CHECK(
+            status == 2 && out.empty() &&
+                StartsWith(err, "fennora-cli: " + options.commandFile + ": this is not a contacts file"),
+            shown());
+        return;
+    }
+    if (options.command == CliCommand::Export) {
+        // No platform writes files here.
+        FUZZ_CHECK(status == 1 && out.empty() &&
+                       err == "fennora-cli: " + options.commandFile + " cannot be written\n",
+                   shown());
+        return;
+    }
     FUZZ_CHECK(status == 0 && err.empty(), shown());
     // The small file is ASCII: read as UTF-16 it is other text altogether.
     const bool utf16 = forced && forced->encoding && *forced->encoding != TextEncoding::Ansi &&
@@ -253,8 +289,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!problem.empty()) {
         FUZZ_CHECK(IsKnownError(problem), Joined(args) + ": " + problem);
     } else {
-        const bool command = std::any_of(args.begin(), args.end(),
-                                         [](const std::string& a) { return a == "list" || a == "due"; });
+        const bool command = std::any_of(args.begin(), args.end(), [](const std::string& a) {
+            return a == "list" || a == "due" || a == "import" || a == "export";
+        });
         FUZZ_CHECK(command || options.help || options.version,
                    Joined(args) + ": neither a command nor help nor the version");
         if (options.today) {
