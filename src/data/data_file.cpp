@@ -299,6 +299,49 @@ AsciiPart ReadAsciiPart(CByteFile& file, const DataFileDecoding& decoding, const
     return part;
 }
 
+// The bytes of UTF-16 units in the file's byte order.
+void AppendUnitBytes(std::string& out, std::u16string_view units, bool bigEndian) {
+    for (char16_t unit : units) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    }
+}
+
+// Reads the lines of reader's file, whose units start after mark bytes, and
+// hands each record on with its source. lineIsHalf tells whether a line
+// ending at a unit ends in half a unit.
+template <class Units, class Decode, class Half>
+std::optional<uint64_t> ReadSourcedRecords(CBasicLineReader<Units>& reader, size_t mark, const Decode& decode,
+                                           bool bigEndian, const Half& endsInHalf,
+                                           const SourcedRecordFn& onRecord) {
+    using Unit = typename Units::Unit;
+    constexpr size_t kUnitBytes = sizeof(Unit);
+    std::vector<Unit> units(static_cast<size_t>(reader.BufferSize()));
+    std::u16string line;
+    CItem item;
+    RecordSource source;
+    source.known = true;
+    while (reader.GetNextLine(units.data(), reader.BufferSize())) {
+        // Lines are zero-terminated: a NUL ends the line there.
+        decode(std::basic_string_view<Unit>(units.data()), line);
+        const LineKind kind = ParseRecordLine(line, item);
+        if (kind == LineKind::EndOfData) return mark + reader.LineStart() * kUnitBytes;
+        if (kind != LineKind::Record) continue;
+        const std::basic_string_view<Unit> whole(units.data(), static_cast<size_t>(reader.LineLength()));
+        source.offset = mark + reader.LineStart() * kUnitBytes;
+        source.piece = reader.LinePiece() || endsInHalf(reader.LineStart() + whole.size());
+        if constexpr (kUnitBytes == 1) {
+            source.bytes.assign(whole);
+        } else {
+            source.bytes.clear();
+            AppendUnitBytes(source.bytes, whole, bigEndian);
+        }
+        onRecord(item, source);
+    }
+    return std::nullopt;
+}
+
 bool ReadDataFileTo(const ByteFileOpener& open, const std::u16string& path, const DataFileDecoding& decoding,
                     const WarningFn& warn, const Sink& sink) {
     try {
@@ -344,6 +387,62 @@ bool ReadDataFile(const ByteFileOpener& open, const std::u16string& path, const 
 bool ReadDataFile(const ByteFileOpener& open, const std::u16string& path, const DecodeIntoFn& decode,
                   const WarningFn& warn, const RecordFn& onRecord) {
     return ReadDataFile(open, path, DataFileDecoding{TextEncoding::Ansi, decode}, warn, onRecord);
+}
+
+bool ReadDataFileWithSources(const ByteFileOpener& open, const std::u16string& path,
+                             const DataFileDecoding& decoding, const WarningFn& warn,
+                             const SourcedRecordFn& onRecord, DataFileLayout* layout) {
+    try {
+        std::unique_ptr<CByteFile> file = open(path);
+        if (!file) return false;
+        TextEncoding encoding = TextEncoding::Ansi;
+        if (decoding.encoding) {
+            encoding = *decoding.encoding;
+        } else {
+            encoding = DetectFileEncoding(*file);
+            file->Rewind();
+        }
+        char head[3];
+        const int got = file->Read(head, sizeof head);
+        const size_t mark = MarkLength(encoding, std::string_view(head, static_cast<size_t>(got)));
+        file->Rewind();
+        if (mark > 0) file->Read(head, static_cast<int>(mark));
+        DataFileLayout found{encoding, mark, std::nullopt};
+        const auto whole = [](uint64_t) { return false; };
+        switch (encoding) {
+        case TextEncoding::Ansi: {
+            CBasicLineReader<AnsiUnits> reader(warn);
+            reader.Open(std::move(file));
+            found.endOfData = ReadSourcedRecords(reader, mark, decoding.ansi, false, whole, onRecord);
+            break;
+        }
+        case TextEncoding::Utf8: {
+            CBasicLineReader<Utf8Units> reader(warn);
+            reader.Open(std::move(file));
+            found.endOfData = ReadSourcedRecords(reader, mark, DecodeUtf8, false, whole, onRecord);
+            break;
+        }
+        case TextEncoding::Utf16Le:
+        case TextEncoding::Utf16Be: {
+            const bool bigEndian = encoding == TextEncoding::Utf16Be;
+            auto units = std::make_unique<CUtf16File>(*file, bigEndian);
+            const CUtf16File& unitFile = *units;
+            const auto half = [&unitFile](uint64_t end) {
+                return unitFile.EndsInHalfUnit() && end == unitFile.UnitsRead();
+            };
+            CBasicLineReader<Utf16Units> reader(warn);
+            reader.Open(std::move(units));
+            found.endOfData = ReadSourcedRecords(reader, mark, DecodeUtf16Units, bigEndian, half, onRecord);
+            break;
+        }
+        }
+        if (layout) *layout = found;
+        return true;
+    } catch (const CReadError&) {
+        return false;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 bool LoadDataFile(const std::u16string& path, const DecodeFn& decode, const WarningFn& warn,

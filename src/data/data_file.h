@@ -8,6 +8,7 @@
 #include "data/byte_file.h"
 #include "data/item.h"
 #include "data/line_reader.h"
+#include "data/record_source.h"
 #include "data/text_encoding.h"
 
 // The loader's failure message, shown by the caller.
@@ -118,6 +119,25 @@ bool ReadDataFile(const ByteFileOpener& open, const std::u16string& path, const 
 // The same with every line in the 8-bit encoding that decode converts.
 bool ReadDataFile(const ByteFileOpener& open, const std::u16string& path, const DecodeIntoFn& decode,
                   const WarningFn& warn, const RecordFn& onRecord);
+
+// Receives each record in file order with where it was read from.
+using SourcedRecordFn = std::function<void(const CItem& item, const RecordSource& source)>;
+
+// What a read with sources found out about the file as a whole.
+struct DataFileLayout {
+    TextEncoding encoding = TextEncoding::Ansi; // the encoding it was read in
+    size_t mark = 0;                            // the byte-order mark's length
+    std::optional<uint64_t> endOfData;          // the place of the line with an empty key
+};
+
+// Reads the data file like ReadDataFile and hands each record on with its
+// source: the place of its line in the file (the mark counted) and the
+// line's bytes in the file's encoding, without its line end. A piece of an
+// overlong line is a record of its own, as it reads, with piece set. When
+// layout is given, it receives what the read found.
+bool ReadDataFileWithSources(const ByteFileOpener& open, const std::u16string& path,
+                             const DataFileDecoding& decoding, const WarningFn& warn,
+                             const SourcedRecordFn& onRecord, DataFileLayout* layout = nullptr);
 
 // Applies the record grammar to line; for a record, item is filled anew.
 LineKind ParseRecordLine(std::u16string_view line, CItem& item);

@@ -38,12 +38,14 @@ template <> const char* FindLineEnd(const char* p, const char* end) {
 
 // Where a run of text that may reach roomEnd has to end so that no
 // character is cut: before the first unit in [from, end) whose character
-// would reach past roomEnd. Only the last few units before roomEnd can.
-template <class Units> int CharacterEnd(const typename Units::Unit* block, int from, int end, int roomEnd) {
-    constexpr int kLongest = 4;
-    if constexpr (std::is_same_v<Units, AnsiUnits>) return end;
-    for (int p = std::max(from, roomEnd - kLongest); p < end; ++p) {
-        if (p + Units::Together(block[p]) > roomEnd) return p;
+// would reach past roomEnd, or whose length the block's units (up to
+// blockEnd) cannot tell yet. Only the last few units before roomEnd can.
+template <class Units>
+int CharacterEnd(const typename Units::Unit* block, int from, int end, int roomEnd, int blockEnd) {
+    if constexpr (Units::kLongest == 1) return end;
+    for (int p = std::max(from, roomEnd - Units::kLongest); p < end; ++p) {
+        const int length = Units::Length(block + p, block + blockEnd);
+        if (length == 0 || p + length > roomEnd) return p;
     }
     return end;
 }
@@ -74,6 +76,8 @@ template <class Units> bool CBasicLineReader<Units>::Open(std::unique_ptr<File> 
     m_nBytesRead = 0;
     m_nPos = 0;
     m_nLine = 0;
+    m_nBlockStart = 0;
+    m_nCutAt = UINT64_MAX;
     return m_File != nullptr;
 }
 
@@ -82,6 +86,28 @@ template <class Units> void CBasicLineReader<Units>::Close() {
     m_nBytesRead = 0;
     m_nPos = 0;
     m_nLine = 0;
+    m_nBlockStart = 0;
+    m_nCutAt = UINT64_MAX;
+}
+
+template <class Units> int CBasicLineReader<Units>::CharacterLength(bool& endOfFile) {
+    Unit* const block = m_pBuffer.get();
+    int length = Units::Length(block + m_nPos, block + m_nBytesRead);
+    if (length != 0) return length;
+    // The character runs past the block: its units stay, the file's next
+    // ones follow them.
+    const int kept = m_nBytesRead - m_nPos;
+    std::memmove(block, block + m_nPos, static_cast<size_t>(kept) * sizeof(Unit));
+    m_nBlockStart += static_cast<uint64_t>(m_nPos);
+    m_nPos = 0;
+    const int want = m_nBufferSize - kept;
+    const int got = endOfFile || !m_File ? 0 : m_File->Read(block + kept, want);
+    m_nBytesRead = kept + got;
+    if (got < want) endOfFile = true;
+    length = Units::Length(block, block + m_nBytesRead);
+    // Still open at the end of the file: a broken character, read as the
+    // units that are there.
+    return length != 0 ? length : m_nBytesRead;
 }
 
 template <class Units> uint64_t CBasicLineReader<Units>::GetNextLine(Unit* buffer, int size) {
@@ -90,35 +116,42 @@ template <class Units> uint64_t CBasicLineReader<Units>::GetNextLine(Unit* buffe
     int length = 0;
     buffer[0] = Unit(0);
     bool endOfFile = false;
+    const auto deliver = [&](bool cut) {
+        buffer[length] = Unit(0);
+        m_nLineLength = length;
+        m_bLinePiece = cut || m_nLineStart == m_nCutAt;
+        if (cut) m_nCutAt = m_nBlockStart + static_cast<uint64_t>(m_nPos);
+        return ++m_nLine;
+    };
     for (;;) {
         if (m_nPos >= m_nBytesRead) {
             // The block is used up: the next one, unless this call already
             // saw the end of the file.
             if (endOfFile || !m_File) break;
+            m_nBlockStart += static_cast<uint64_t>(m_nBytesRead);
             m_nBytesRead = m_File->Read(m_pBuffer.get(), m_nBufferSize);
             m_nPos = 0;
             if (m_nBytesRead == 0) break;
             if (m_nBytesRead < m_nBufferSize) endOfFile = true;
         }
         while (m_nPos < m_nBytesRead) {
-            const Unit* block = m_pBuffer.get();
             // A character longer than the whole buffer is cut after all, so
             // that every call moves on.
-            if (length > 0 && length + Units::Together(block[m_nPos]) > room) {
+            if (length > 0 && length + Units::kLongest > room && length + CharacterLength(endOfFile) > room) {
                 // Overlong: the unit (or character) that does not fit starts
                 // the next line.
-                ++m_nLine;
-                if (m_warn) m_warn(OverlongLineWarning(m_nLine, size));
-                buffer[length] = Unit(0);
-                return m_nLine;
+                if (m_warn) m_warn(OverlongLineWarning(m_nLine + 1, size));
+                return deliver(true);
             }
+            const Unit* block = m_pBuffer.get();
             if (!IsLineEnd(block[m_nPos])) {
                 // Copy the run of text up to a line end, the buffer's room or
                 // a character that would not fit whole.
+                if (length == 0) m_nLineStart = m_nBlockStart + static_cast<uint64_t>(m_nPos);
                 const int roomEnd = m_nPos + (room - length);
                 const int limit = std::min(m_nBytesRead, roomEnd);
                 int end = static_cast<int>(FindLineEnd(block + m_nPos + 1, block + limit) - block);
-                end = CharacterEnd<Units>(block, m_nPos + 1, end, roomEnd);
+                end = CharacterEnd<Units>(block, m_nPos + 1, end, roomEnd, m_nBytesRead);
                 std::memcpy(buffer + length, block + m_nPos,
                             static_cast<size_t>(end - m_nPos) * sizeof(Unit));
                 length += end - m_nPos;
@@ -131,19 +164,13 @@ template <class Units> uint64_t CBasicLineReader<Units>::GetNextLine(Unit* buffe
                 if (length == 0) ++m_nLine;
                 ++m_nPos;
             }
-            if (length > 0) {
-                // The last line-end unit stays unread; the next call passes
-                // over it.
-                buffer[length] = Unit(0);
-                return ++m_nLine;
-            }
+            // The last line-end unit stays unread; the next call passes
+            // over it.
+            if (length > 0) return deliver(false);
             ++m_nPos;
         }
     }
-    if (length > 0) {
-        buffer[length] = Unit(0);
-        return ++m_nLine;
-    }
+    if (length > 0) return deliver(false);
     m_nLine = 0;
     return 0;
 }

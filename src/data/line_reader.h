@@ -11,28 +11,45 @@
 using WarningFn = std::function<void(const std::u16string& text)>;
 
 // The units of one encoding as the line reader sees them, and how many of
-// them, starting at a unit, belong to one character and so stay together
-// when an overlong line is cut.
+// them, starting at a unit, belong to one character as the decoder reads it
+// and so stay together when an overlong line is cut. Length looks at the
+// units in [p, end) and returns 0 when they end before it can tell.
 
 // Bytes of the ANSI code page: cut anywhere, as such lines always were.
 struct AnsiUnits {
     using Unit = char;
-    static constexpr int Together(char) { return 1; }
+    static constexpr int kLongest = 1;
+    static constexpr int Length(const char*, const char*) { return 1; }
 };
 
-// Bytes of UTF-8: a well-formed character is never cut in two.
+// Bytes of UTF-8: a well-formed character is never cut in two, nor the
+// bytes of a broken one that the decoder reads as one U+FFFD.
 struct Utf8Units {
     using Unit = char;
-    static constexpr int Together(char lead) {
-        const int length = Utf8LeadOf(static_cast<unsigned char>(lead)).length;
-        return length > 1 ? length : 1;
+    static constexpr int kLongest = 4;
+    static constexpr int Length(const char* p, const char* end) {
+        const Utf8Lead lead = Utf8LeadOf(static_cast<unsigned char>(*p));
+        int length = 1;
+        for (; length < lead.length; ++length) {
+            if (p + length == end) return 0;
+            const auto b = static_cast<unsigned char>(p[length]);
+            const bool fits = length == 1 ? b >= lead.low && b <= lead.high : b >= 0x80 && b <= 0xBF;
+            if (!fits) break;
+        }
+        return length;
     }
 };
 
-// UTF-16 code units: a surrogate pair is never cut in two.
+// UTF-16 code units: a surrogate pair is never cut in two; a lone high
+// surrogate is a character of its own.
 struct Utf16Units {
     using Unit = char16_t;
-    static constexpr int Together(char16_t unit) { return IsHighSurrogate(unit) ? 2 : 1; }
+    static constexpr int kLongest = 2;
+    static constexpr int Length(const char16_t* p, const char16_t* end) {
+        if (!IsHighSurrogate(*p)) return 1;
+        if (p + 1 == end) return 0;
+        return IsLowSurrogate(p[1]) ? 2 : 1;
+    }
 };
 
 // Reads a file line by line through one block buffer. Lines come without
@@ -65,11 +82,29 @@ template <class Units> class CBasicLineReader {
 
     int BufferSize() const { return m_nBufferSize; }
 
+    // Where the line that GetNextLine last delivered lies in the file: its
+    // first unit's place, counted in units from the start of what the file
+    // object reads, and its units, NULs included.
+    uint64_t LineStart() const { return m_nLineStart; }
+    int LineLength() const { return m_nLineLength; }
+    // True when that line is a piece of an overlong line: cut at its end, or
+    // begun where the line before it was cut.
+    bool LinePiece() const { return m_bLinePiece; }
+
   private:
+    // The length of the character at m_nPos, reading more of the file into
+    // the block when its units run past the block's end.
+    int CharacterLength(bool& endOfFile);
+
     const int m_nBufferSize = kBufferSize;
     std::unique_ptr<Unit[]> m_pBuffer;
     int m_nBytesRead = 0; // units, in the UTF-16 reader
     int m_nPos = 0;
+    uint64_t m_nBlockStart = 0; // the place in the file of the block's first unit
+    uint64_t m_nLineStart = 0;
+    int m_nLineLength = 0;
+    bool m_bLinePiece = false;
+    uint64_t m_nCutAt = UINT64_MAX; // where the last cut line was cut
     // 64-bit: a line number never wraps to the 0 that means end of file.
     uint64_t m_nLine = 0;
     std::unique_ptr<File> m_File;

@@ -1,5 +1,6 @@
 #include "data/text_codecs.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -33,6 +34,22 @@ void DecodeWindows1252(std::string_view bytes, std::u16string& out) {
         const unsigned char b = static_cast<unsigned char>(c);
         *to++ = b >= 0x80 && b < 0xA0 ? kWindows1252High[b - 0x80] : static_cast<char16_t>(b);
     }
+}
+
+bool EncodeWindows1252(std::u16string_view text, std::string& out) {
+    out.clear();
+    out.reserve(text.size());
+    for (char16_t c : text) {
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        const char16_t* const end = kWindows1252High + 32;
+        const char16_t* const found = std::find(kWindows1252High, end, c);
+        if (found == end) return false;
+        out += static_cast<char>(0x80 + (found - kWindows1252High));
+    }
+    return true;
 }
 
 void DecodeLatin1(std::string_view bytes, std::u16string& out) {

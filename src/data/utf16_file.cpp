@@ -14,7 +14,12 @@ int CUtf16File::Read(char16_t* buffer, int count) {
                                  : static_cast<char16_t>(second << 8 | first);
     }
     if (got < count * 2) m_bEnded = true;
-    if (got % 2 == 0) return units;
+    if (got % 2 == 0) {
+        m_nUnits += static_cast<uint64_t>(units);
+        return units;
+    }
     buffer[units] = 0xFFFD;
+    m_bHalf = true;
+    m_nUnits += static_cast<uint64_t>(units) + 1;
     return units + 1;
 }
