@@ -5,6 +5,7 @@
 #include "contacts/birthday_calendar.h"
 #include "contacts/contacts_file.h"
 #include "contacts/listed_people.h"
+#include "data/person_rules.h"
 #include "data/text_codecs.h"
 
 namespace {
@@ -44,6 +45,34 @@ std::string PersonLine(const CItem& person) {
     return line + "\n";
 }
 
+// The people added at the end of the data file through its writer, in one
+// save; an empty text when saved, otherwise why not.
+std::string AppendPeople(const std::u16string& dataFile, const DataFileDecoding& decoding,
+                         const CliPlatform& platform, const std::vector<CItem>& people) {
+    if (!platform.store.read || !platform.store.save) return "this program cannot write the data file";
+    // New lines in an 8-bit file are encoded in the platform's ANSI code
+    // page, which an 8-bit code page given with --encoding need not be.
+    if (decoding.encoding == TextEncoding::Ansi)
+        return "new lines cannot be written in an 8-bit encoding given with --encoding";
+    DataFileEdit edit;
+    edit.kind = DataFileEdit::Kind::Add;
+    edit.people = people;
+    const DataFileWrite write =
+        ChangeDataFile(platform.store, dataFile, edit, DataFileCoding{decoding, platform.ansiEncode});
+    switch (write.status) {
+    case WriteStatus::Written:
+        return {};
+    case WriteStatus::NotInAnsi:
+        return "the data file is in the ANSI code page, which cannot hold every character of " +
+               Utf16ToUtf8(people[write.person].m_strName) +
+               "; save it as UTF-8 (with a byte-order mark) first";
+    case WriteStatus::Refused:
+        return Utf16ToUtf8(people[write.person].m_strName) + ": " + Utf16ToUtf8(write.message);
+    default:
+        return Utf16ToUtf8(write.message);
+    }
+}
+
 } // namespace
 
 int RunImport(const CliOptions& options, const std::u16string& dataFile, const DataFileDecoding& decoding,
@@ -67,7 +96,7 @@ int RunImport(const CliOptions& options, const std::u16string& dataFile, const D
                     [&listed](const CItem& item) { listed.Add(item); }))
         return 1;
 
-    size_t already = 0, withoutGender = 0;
+    size_t already = 0, withoutGender = 0, refused = 0;
     std::vector<CItem> people;
     for (const Contact& contact : read.contacts) {
         if (listed.IsListed(contact)) {
@@ -91,6 +120,12 @@ int RunImport(const CliOptions& options, const std::u16string& dataFile, const D
         person.m_nYear = contact.year;
         person.m_bMale = gender == ContactGender::Man;
         person.m_strEmail = contact.email;
+        if (const std::optional<PersonRuleBreak> broken = CheckPerson(person)) {
+            ++refused;
+            err("fennora-cli: " + name + ": " + Utf16ToUtf8(person.m_strName) + ": " +
+                Utf16ToUtf8(broken->message) + "\n");
+            continue;
+        }
         people.push_back(std::move(person));
     }
     for (const std::string& note : read.notes)
@@ -102,8 +137,7 @@ int RunImport(const CliOptions& options, const std::u16string& dataFile, const D
             lines += PersonLine(person);
         out(lines);
     } else if (!people.empty()) {
-        const std::string failure = platform.appendPeople ? platform.appendPeople(dataFile, people)
-                                                          : "this program cannot write the data file";
+        const std::string failure = AppendPeople(dataFile, decoding, platform, people);
         if (!failure.empty()) {
             err("fennora-cli: nobody was added: " + failure + "\n");
             return 1;
@@ -113,7 +147,7 @@ int RunImport(const CliOptions& options, const std::u16string& dataFile, const D
     out(std::to_string(people.size()) + " added, " + std::to_string(already) + " already listed, " +
         std::to_string(counts.noBirthday + counts.textBirthday) + " without a birthday, " +
         std::to_string(withoutGender) + " without a gender, " +
-        std::to_string(counts.undecidableDate + counts.unreadable) + " not readable\n");
+        std::to_string(counts.undecidableDate + counts.unreadable + refused) + " not readable\n");
     return 0;
 }
 

@@ -10,12 +10,8 @@
 #include "data/byte_file.h"
 #include "data/calendar.h"
 #include "data/data_file.h"
-#include "data/item.h"
+#include "data/data_file_writer.h"
 
-// Adds people at the end of the data file at path in one save; an empty
-// text on success, otherwise what went wrong (UTF-8).
-using AppendPeopleFn =
-    std::function<std::string(const std::u16string& path, const std::vector<CItem>& people)>;
 // Writes bytes as the whole file at path; false when it cannot.
 using WriteFileFn = std::function<bool(const std::u16string& path, std::string_view bytes)>;
 
@@ -29,7 +25,8 @@ struct CliPlatform {
     std::function<Date()> today;       // the local date
     std::function<int64_t()> now;      // seconds since 1970 UTC
     WriteFileFn writeFile;             // the calendar of export
-    AppendPeopleFn appendPeople;       // the people of import
+    DataFileStore store;               // where import saves the data file; empty: it cannot
+    EncodeFn ansiEncode;               // the ANSI code page's encoder, for the lines import adds
 };
 
 // Runs the console front end on args (UTF-8, without the program name),

@@ -9,6 +9,7 @@
 #include "cli/code_page_iconv.h"
 #include "cli/read_ahead_file.h"
 #include "data/byte_file_stdio.h"
+#include "data/data_file_store_posix.h"
 #include "data/text_codecs.h"
 
 namespace {
@@ -46,5 +47,7 @@ int main(int argc, char** argv) {
     platform.today = LocalToday;
     platform.now = [] { return static_cast<int64_t>(std::time(nullptr)); };
     platform.writeFile = WriteWholeFile;
+    platform.store = PosixDataFileStore();
+    platform.ansiEncode = EncodeWindows1252;
     return RunCliOnStdio(args, platform);
 }
