@@ -1,6 +1,10 @@
 #include "cli/cli_contacts.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
+
+#include "cli/large_memory.h"
 
 #include "contacts/birthday_calendar.h"
 #include "contacts/contacts_file.h"
@@ -10,19 +14,39 @@
 
 namespace {
 
-// The whole file at path; false when it cannot be opened or read.
-bool ReadWholeFile(const ByteFileOpener& open, const std::u16string& path, std::string& bytes) {
-    std::unique_ptr<CByteFile> file = open(path);
-    if (!file) return false;
-    try {
-        char buffer[65536];
-        for (int got; (got = file->Read(buffer, sizeof buffer)) > 0;)
-            bytes.append(buffer, static_cast<size_t>(got));
-    } catch (const CReadError&) {
-        return false;
+// A whole file's bytes, in memory from the system in one piece: its first
+// touches cost less than those of the heap's small pages (see CLargeMemory).
+class CWholeFile {
+  public:
+    // False when the file cannot be opened or read.
+    bool Read(const ByteFileOpener& open, const std::u16string& path) {
+        std::unique_ptr<CByteFile> file = open(path);
+        if (!file) return false;
+        try {
+            size_t room = size_t{4} << 20;
+            m_memory = CLargeMemory(room);
+            for (int got; (got = file->Read(Data() + m_size, static_cast<int>(std::min<size_t>(
+                                                                 room - m_size, size_t{1} << 30)))) > 0;) {
+                m_size += static_cast<size_t>(got);
+                if (m_size < room) continue;
+                CLargeMemory larger(2 * room);
+                std::memcpy(larger.Data(), m_memory.Data(), m_size);
+                m_memory = std::move(larger);
+                room *= 2;
+            }
+        } catch (const CReadError&) {
+            return false;
+        }
+        return true;
     }
-    return true;
-}
+    std::string_view Bytes() const { return {Data(), m_size}; }
+
+  private:
+    char* Data() const { return static_cast<char*>(m_memory.Data()); }
+
+    CLargeMemory m_memory;
+    size_t m_size = 0;
+};
 
 // The people of the data file, handed to onRecord; false (after saying so
 // on err) when the file is there but cannot be read. A file that is not
@@ -78,13 +102,13 @@ std::string AppendPeople(const std::u16string& dataFile, const DataFileDecoding&
 int RunImport(const CliOptions& options, const std::u16string& dataFile, const DataFileDecoding& decoding,
               const CliPlatform& platform, const WriteFn& out, const WriteFn& err) {
     const std::string& name = options.commandFile;
-    std::string bytes;
-    if (!ReadWholeFile(platform.open, Utf8ToUtf16(name), bytes)) {
+    CWholeFile contactsFile;
+    if (!contactsFile.Read(platform.open, Utf8ToUtf16(name))) {
         err("fennora-cli: " + name + " cannot be read\n");
         return 1;
     }
     const ContactsRead read =
-        ReadContactsFile(bytes, ContactDecoding{platform.codePage, platform.defaultDecode});
+        ReadContactsFile(contactsFile.Bytes(), ContactDecoding{platform.codePage, platform.defaultDecode});
     if (!read.problem.empty()) {
         err("fennora-cli: " + name + ": " + read.problem + "\n");
         return 2;
@@ -98,6 +122,8 @@ int RunImport(const CliOptions& options, const std::u16string& dataFile, const D
 
     size_t already = 0, withoutGender = 0, refused = 0;
     std::vector<CItem> people;
+    people.reserve(read.contacts.size());
+    listed.Reserve(read.contacts.size());
     for (const Contact& contact : read.contacts) {
         if (listed.IsListed(contact)) {
             ++already;

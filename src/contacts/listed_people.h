@@ -1,7 +1,8 @@
 #pragma once
-#include <set>
+#include <cstdint>
 #include <string>
-#include <tuple>
+#include <string_view>
+#include <unordered_set>
 
 #include "contacts/contact.h"
 #include "data/item.h"
@@ -10,6 +11,10 @@
 // a contact is listed when its address matches a listed person's (without
 // regard to case), or, when it has no address, when a listed person has its
 // name and birthday.
+//
+// People are kept as 64-bit hashes of what identifies them, so that tens of
+// thousands of them cost no text of their own: two different people share a
+// hash about once in 10^11 imports of 10,000 contacts.
 class CListedPeople {
   public:
     void Add(const CItem& item) {
@@ -19,12 +24,12 @@ class CListedPeople {
         Add(contact.name, contact.day, contact.month, contact.year, contact.email);
     }
     bool IsListed(const Contact& contact) const;
+    void Reserve(size_t people) { m_keys.reserve(2 * people); }
 
   private:
-    void Add(const std::u16string& name, int day, int month, int year, const std::u16string& email);
+    void Add(std::u16string_view name, int day, int month, int year, std::u16string_view email);
 
-    std::set<std::u16string> m_emails; // folded
-    std::set<std::tuple<std::u16string, int, int, int>> m_birthdays;
+    std::unordered_set<uint64_t> m_keys;
 };
 
 // An address folded for comparison without regard to case: ASCII and the

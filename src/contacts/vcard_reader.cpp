@@ -16,13 +16,6 @@ char AsciiUpper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        c = AsciiUpper(c);
-    return upper;
-}
-
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -35,155 +28,181 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-bool ContainsNoCase(std::string_view text, std::string_view upperWord) {
-    return Upper(text).find(upperWord) != std::string::npos;
+// True when text is upper (which is in upper case) in any case.
+bool EqualsNoCase(std::string_view text, std::string_view upper) {
+    if (text.size() != upper.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (AsciiUpper(text[i]) != upper[i]) return false;
+    }
+    return true;
 }
 
-// A parameter: "NAME=a,b" or, in 2.1, a bare value (name empty).
-struct Param {
-    std::string name; // upper case
-    std::vector<std::string> values;
-};
-
-struct Property {
-    std::string name; // upper case, without its group
-    std::vector<Param> params;
-    std::string value; // bytes as written
-
-    const Param* Find(std::string_view upperName) const {
-        for (const Param& param : params) {
-            if (param.name == upperName) return &param;
-        }
-        return nullptr;
+bool ContainsNoCase(std::string_view text, std::string_view upper) {
+    for (size_t i = 0; i + upper.size() <= text.size(); ++i) {
+        if (EqualsNoCase(text.substr(i, upper.size()), upper)) return true;
     }
-    std::string First(std::string_view upperName) const {
-        const Param* param = Find(upperName);
-        return param && !param->values.empty() ? param->values.front() : std::string();
-    }
-    // True when TYPE= or a bare parameter holds value (any case).
-    bool HasType(std::string_view upperValue) const {
-        for (const Param& param : params) {
-            if (!param.name.empty() && param.name != "TYPE") continue;
-            // A quoted list ("work,pref") is a list too.
-            for (const std::string& written : param.values) {
-                for (std::string_view rest = written;;) {
-                    const size_t comma = rest.find(',');
-                    if (Upper(Trimmed(rest.substr(0, comma))) == upperValue) return true;
-                    if (comma == std::string_view::npos) break;
-                    rest.remove_prefix(comma + 1);
-                }
+    return false;
+}
+
+// A property's parameters as written (";TYPE=a,b;BARE"), read when asked:
+// each value of each parameter, split at commas (a quoted list is a list
+// too), quotes and blanks taken off. 2.1's bare values have no name.
+class CParams {
+  public:
+    explicit CParams(std::string_view text) : m_text(text) {}
+
+    // Calls visit(upper-case name, value) until it returns true; returns
+    // whether it did.
+    template <class Visit> bool Each(Visit visit) const {
+        size_t i = 0;
+        while (i < m_text.size()) {
+            // One parameter, up to a semicolon outside quotes.
+            const size_t start = i;
+            bool quoted = false;
+            while (i < m_text.size() && (quoted || m_text[i] != ';')) {
+                if (m_text[i] == '"') quoted = !quoted;
+                ++i;
+            }
+            std::string_view param = m_text.substr(start, i - start);
+            ++i;
+            std::string_view name;
+            if (const size_t equals = param.find('='); equals != std::string_view::npos) {
+                name = Trimmed(param.substr(0, equals));
+                param.remove_prefix(equals + 1);
+            }
+            for (;;) {
+                const size_t comma = param.find(',');
+                std::string_view value = Trimmed(param.substr(0, comma));
+                while (!value.empty() && value.front() == '"')
+                    value.remove_prefix(1);
+                while (!value.empty() && value.back() == '"')
+                    value.remove_suffix(1);
+                if (!value.empty() && visit(name, value)) return true;
+                if (comma == std::string_view::npos) break;
+                param.remove_prefix(comma + 1);
             }
         }
         return false;
     }
-    bool IsQuotedPrintable() const {
-        return Upper(First("ENCODING")) == "QUOTED-PRINTABLE" || HasType("QUOTED-PRINTABLE");
+    // The first value of the parameter named upperName; empty for none.
+    std::string_view First(std::string_view upperName) const {
+        std::string_view found;
+        Each([&](std::string_view name, std::string_view value) {
+            if (!EqualsNoCase(name, upperName)) return false;
+            found = value;
+            return true;
+        });
+        return found;
     }
+    // True when TYPE= or a bare value is upperValue (any case).
+    bool HasType(std::string_view upperValue) const {
+        return Each([&](std::string_view name, std::string_view value) {
+            return (name.empty() || EqualsNoCase(name, "TYPE")) && EqualsNoCase(value, upperValue);
+        });
+    }
+    bool IsQuotedPrintable() const {
+        return EqualsNoCase(First("ENCODING"), "QUOTED-PRINTABLE") || HasType("QUOTED-PRINTABLE");
+    }
+
+  private:
+    std::string_view m_text;
 };
 
-// The values of a parameter's text after its "=": split at commas outside
-// double quotes, the quotes taken off.
-std::vector<std::string> ParamValues(std::string_view text) {
-    std::vector<std::string> values(1);
-    bool quoted = false;
-    for (char c : text) {
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted) {
-            values.emplace_back();
-        } else {
-            values.back() += c;
-        }
-    }
-    return values;
-}
+// A content line: "group.NAME;PARAM=x;BARE:value".
+struct LineParts {
+    std::string_view name; // without its group
+    std::string_view params;
+    std::string_view value;
+};
 
-// Parses "group.NAME;PARAM=x;BARE:value"; nothing for a line without ":".
-std::optional<Property> ParseProperty(std::string_view line) {
+// The parts of a line; false for a line without ":".
+bool SplitLine(std::string_view line, LineParts& parts) {
     size_t i = 0;
     while (i < line.size() && line[i] != ';' && line[i] != ':')
         ++i;
-    Property property;
     std::string_view name = line.substr(0, i);
     if (const size_t dot = name.rfind('.'); dot != std::string_view::npos) name.remove_prefix(dot + 1);
-    property.name = Upper(Trimmed(name));
-    while (i < line.size() && line[i] == ';') {
-        const size_t start = ++i;
-        bool quoted = false;
-        while (i < line.size() && (quoted || (line[i] != ';' && line[i] != ':'))) {
-            if (line[i] == '"') quoted = !quoted;
-            ++i;
-        }
-        const std::string_view text = line.substr(start, i - start);
-        if (Trimmed(text).empty()) continue;
-        Param param;
-        if (const size_t equals = text.find('='); equals != std::string_view::npos) {
-            param.name = Upper(Trimmed(text.substr(0, equals)));
-            param.values = ParamValues(text.substr(equals + 1));
-        } else {
-            param.values.emplace_back(Trimmed(text));
-        }
-        property.params.push_back(std::move(param));
+    parts.name = Trimmed(name);
+    const size_t paramsStart = i;
+    bool quoted = false;
+    while (i < line.size() && (quoted || line[i] != ':')) {
+        if (line[i] == '"') quoted = !quoted;
+        ++i;
     }
-    if (i >= line.size()) return std::nullopt;
-    property.value = std::string(line.substr(i + 1));
-    return property;
+    if (i >= line.size()) return false;
+    parts.params = line.substr(paramsStart, i - paramsStart);
+    parts.value = line.substr(i + 1);
+    return true;
 }
 
+// A property the reader keeps, copied out of its line.
+struct Property {
+    std::string params;
+    std::string value;
+
+    CParams Params() const { return CParams(params); }
+};
+
 // The lines of text, folded lines and quoted-printable soft breaks joined.
+// A line that needs no joining is handed on where it stands.
 class CLogicalLines {
   public:
     explicit CLogicalLines(std::string_view text) : m_text(text) {}
 
-    bool Next(std::string& line) {
-        line.clear();
-        bool have = false;
+    bool Next(std::string_view& line) {
         std::string_view physical;
-        while (m_pending || NextPhysical(physical)) {
-            if (m_pending) {
-                physical = *m_pending;
-                m_pending.reset();
-            }
-            if (!have) {
-                if (physical.empty()) continue;
-                line.assign(physical);
-                have = true;
-            } else if (m_softBreak) {
-                line.pop_back(); // the "=" of the soft break
-                line.append(physical);
-            } else if (!physical.empty() && IsBlank(physical.front())) {
-                line.append(physical.substr(1));
-            } else {
-                m_pending = physical;
-                break;
-            }
-            m_softBreak = !line.empty() && line.back() == '=' && IsQuotedPrintableLine(line);
+        do {
+            if (!NextPhysical(physical)) return false;
+        } while (physical.empty());
+        if (!Continues(physical)) {
+            line = physical;
+            return true;
         }
-        m_softBreak = false;
-        return have;
+        m_joined.assign(physical);
+        while (Continues(m_joined)) {
+            std::string_view next;
+            NextPhysical(next);
+            if (SoftBreak(m_joined)) {
+                m_joined.pop_back(); // the "=" of the soft break
+                m_joined.append(next);
+            } else {
+                m_joined.append(next.substr(1));
+            }
+        }
+        line = m_joined;
+        return true;
     }
 
   private:
+    // True when the line so far goes on in the next physical line: that
+    // line is folded (starts with a blank), or this one ends in a soft
+    // break.
+    bool Continues(std::string_view line) const {
+        if (m_at >= m_text.size()) return false;
+        return IsBlank(m_text[m_at]) || SoftBreak(line);
+    }
+    static bool SoftBreak(std::string_view line) {
+        if (line.empty() || line.back() != '=') return false;
+        const size_t colon = line.find(':');
+        return colon != std::string_view::npos && ContainsNoCase(line.substr(0, colon), "QUOTED-PRINTABLE");
+    }
     bool NextPhysical(std::string_view& line) {
         if (m_at >= m_text.size()) return false;
-        const size_t end = m_text.find_first_of("\r\n", m_at);
-        const size_t stop = end == std::string_view::npos ? m_text.size() : end;
-        line = m_text.substr(m_at, stop - m_at);
-        m_at = stop;
+        const char* const begin = m_text.data();
+        size_t end = m_at;
+        while (end < m_text.size() && begin[end] != '\r' && begin[end] != '\n')
+            ++end;
+        line = m_text.substr(m_at, end - m_at);
+        m_at = end;
         // One line end: CR LF, LF or CR.
         if (m_at < m_text.size() && m_text[m_at] == '\r') ++m_at;
         if (m_at < m_text.size() && m_text[m_at] == '\n') ++m_at;
         return true;
     }
-    static bool IsQuotedPrintableLine(std::string_view line) {
-        const size_t colon = line.find(':');
-        return colon != std::string_view::npos && ContainsNoCase(line.substr(0, colon), "QUOTED-PRINTABLE");
-    }
 
     std::string_view m_text;
     size_t m_at = 0;
-    std::optional<std::string_view> m_pending;
-    bool m_softBreak = false;
+    std::string m_joined;
 };
 
 // vCard's escapes: "\n" and "\N" a line break, "\," "\;" "\:" and "\\"
@@ -248,10 +267,12 @@ class CCardReader {
         : m_unicode(unicode), m_charsets(decoding), m_read(read) {}
 
     void Begin(size_t number) {
-        m_card = Card{};
         m_card.number = number;
+        for (Found* found : {&m_card.fn, &m_card.n, &m_card.bday, &m_card.gender})
+            found->seen = false;
+        m_card.emails = 0;
     }
-    void Take(Property&& property);
+    void Take(const LineParts& parts);
     void End();
     // A card that the file ends inside of.
     void Unfinished() {
@@ -261,10 +282,15 @@ class CCardReader {
     }
 
   private:
+    struct Found {
+        bool seen = false;
+        Property property;
+    };
     struct Card {
         size_t number = 0;
-        std::optional<Property> fn, n, bday, gender;
-        std::vector<Property> emails;
+        Found fn, n, bday, gender;
+        std::vector<Property> emailStore; // the first `emails` of them are this card's
+        size_t emails = 0;
     };
 
     // The value's text: quoted-printable decoded, then in its character
@@ -281,51 +307,66 @@ class CCardReader {
     std::string m_unknownCharset;
 };
 
-void CCardReader::Take(Property&& property) {
-    const std::string& name = property.name;
-    if (name == "FN") {
-        if (!m_card.fn) m_card.fn = std::move(property);
-    } else if (name == "N") {
-        if (!m_card.n) m_card.n = std::move(property);
-    } else if (name == "BDAY") {
-        if (!m_card.bday) m_card.bday = std::move(property);
-    } else if (name == "GENDER") {
-        if (!m_card.gender) m_card.gender = std::move(property);
-    } else if (name == "EMAIL") {
-        m_card.emails.push_back(std::move(property));
+void Keep(const LineParts& parts, Property& property) {
+    property.params.assign(parts.params);
+    property.value.assign(parts.value);
+}
+
+void CCardReader::Take(const LineParts& parts) {
+    const std::string_view name = parts.name;
+    Found* found = nullptr;
+    if (EqualsNoCase(name, "FN"))
+        found = &m_card.fn;
+    else if (EqualsNoCase(name, "N"))
+        found = &m_card.n;
+    else if (EqualsNoCase(name, "BDAY"))
+        found = &m_card.bday;
+    else if (EqualsNoCase(name, "GENDER"))
+        found = &m_card.gender;
+    if (found) {
+        // The first of each counts.
+        if (!found->seen) Keep(parts, found->property);
+        found->seen = true;
+    } else if (EqualsNoCase(name, "EMAIL")) {
+        if (m_card.emails == m_card.emailStore.size()) m_card.emailStore.emplace_back();
+        Keep(parts, m_card.emailStore[m_card.emails++]);
     }
 }
 
 std::optional<std::u16string> CCardReader::Text(const Property& property) {
-    const bool qp = property.IsQuotedPrintable();
-    const std::string bytes = qp ? DecodeQuotedPrintable(property.value) : property.value;
-    const std::string charset = property.First("CHARSET");
+    const CParams params = property.Params();
+    const bool qp = params.IsQuotedPrintable();
+    const std::string bytes = qp ? DecodeQuotedPrintable(property.value) : std::string();
+    const std::string_view value = qp ? std::string_view(bytes) : std::string_view(property.value);
+    const std::string_view charset = params.First("CHARSET");
     std::u16string text;
     // In a file marked as Unicode, only bytes that an encoding stood for
     // are in the named character set; the rest is the file's own text.
     if (!charset.empty() && (qp || !m_unicode)) {
-        if (!m_charsets.Decode(charset, bytes, text)) {
+        if (!m_charsets.Decode(charset, value, text)) {
             m_unknownCharset = charset;
             return std::nullopt;
         }
     } else if (m_unicode) {
-        DecodeUtf8(bytes, text);
+        DecodeUtf8(value, text);
     } else {
-        m_charsets.DecodeUnnamed(bytes, text);
+        m_charsets.DecodeUnnamed(value, text);
     }
     return text;
 }
 
 int CCardReader::Preference(const Property& property) {
-    if (const Param* pref = property.Find("PREF")) {
+    const CParams params = property.Params();
+    const std::string_view pref = params.First("PREF");
+    if (!pref.empty()) {
         int rank = 0;
-        for (char c : pref->values.empty() ? std::string() : pref->values.front()) {
+        for (char c : pref) {
             if (c < '0' || c > '9' || rank > 1000) return INT_MAX;
             rank = rank * 10 + (c - '0');
         }
         return rank > 0 ? rank : INT_MAX;
     }
-    return property.HasType("PREF") ? 1 : INT_MAX;
+    return params.HasType("PREF") ? 1 : INT_MAX;
 }
 
 BirthdayKind CCardReader::Birthday(const Property& property, ContactDraft& draft) {
@@ -333,11 +374,12 @@ BirthdayKind CCardReader::Birthday(const Property& property, ContactDraft& draft
     if (!text) return BirthdayKind::Unreadable;
     draft.birthdayText = Utf16ToUtf8(CollapseSpaces(Unescape(*text)));
     if (draft.birthdayText.empty()) return BirthdayKind::None;
-    if (Upper(property.First("VALUE")) == "TEXT") return BirthdayKind::Text;
+    const CParams params = property.Params();
+    if (EqualsNoCase(params.First("VALUE"), "TEXT")) return BirthdayKind::Text;
     int omitYear = kNoYearPlaceholder;
-    const std::string omit = property.First("X-APPLE-OMIT-YEAR");
-    if (omit.size() == 4 && omit.find_first_not_of("0123456789") == std::string::npos)
-        omitYear = std::stoi(omit);
+    const std::string_view omit = params.First("X-APPLE-OMIT-YEAR");
+    if (omit.size() == 4 && omit.find_first_not_of("0123456789") == std::string_view::npos)
+        omitYear = std::stoi(std::string(omit));
     if (const auto date = ParseIsoBirthday(draft.birthdayText, omitYear)) {
         draft.date = *date;
         return BirthdayKind::Date;
@@ -351,15 +393,16 @@ void CCardReader::End() {
     ContactDraft draft;
     draft.where = "card " + std::to_string(m_card.number);
     m_unknownCharset.clear();
-    if (m_card.fn) {
-        if (auto text = Text(*m_card.fn)) draft.name = Unescape(*text);
+    if (m_card.fn.seen) {
+        if (auto text = Text(m_card.fn.property)) draft.name = Unescape(*text);
     }
-    if (CollapseSpaces(draft.name).empty() && m_card.n) {
-        if (auto text = Text(*m_card.n)) draft.name = NameFromParts(*text);
+    if (CollapseSpaces(draft.name).empty() && m_card.n.seen) {
+        if (auto text = Text(m_card.n.property)) draft.name = NameFromParts(*text);
     }
     const Property* email = nullptr;
     int best = INT_MAX;
-    for (const Property& candidate : m_card.emails) {
+    for (size_t i = 0; i < m_card.emails; ++i) {
+        const Property& candidate = m_card.emailStore[i];
         const int rank = Preference(candidate);
         if (!email || rank < best) {
             email = &candidate;
@@ -369,14 +412,14 @@ void CCardReader::End() {
     if (email) {
         if (auto text = Text(*email)) draft.email = Unescape(*text);
     }
-    if (m_card.gender) {
-        const std::string sex =
-            Upper(Trimmed(m_card.gender->value.substr(0, m_card.gender->value.find(';'))));
-        draft.gender = sex == "M"   ? ContactGender::Man
-                       : sex == "F" ? ContactGender::Woman
-                                    : ContactGender::Unknown;
+    if (m_card.gender.seen) {
+        const std::string_view value = m_card.gender.property.value;
+        const std::string_view sex = Trimmed(value.substr(0, value.find(';')));
+        draft.gender = EqualsNoCase(sex, "M")   ? ContactGender::Man
+                       : EqualsNoCase(sex, "F") ? ContactGender::Woman
+                                                : ContactGender::Unknown;
     }
-    if (m_card.bday) draft.birthday = Birthday(*m_card.bday, draft);
+    if (m_card.bday.seen) draft.birthday = Birthday(m_card.bday.property, draft);
     if (!m_unknownCharset.empty() && draft.birthday != BirthdayKind::None) {
         ++m_read.counts.unreadable;
         m_read.notes.push_back(draft.where + ": the character set \"" + m_unknownCharset +
@@ -390,11 +433,12 @@ void CCardReader::End() {
 
 bool LooksLikeVCard(std::string_view text) {
     CLogicalLines lines(text);
-    std::string line;
+    std::string_view line;
     while (lines.Next(line)) {
         if (Trimmed(line).empty()) continue;
-        const std::optional<Property> property = ParseProperty(line);
-        return property && property->name == "BEGIN" && Upper(Trimmed(property->value)) == "VCARD";
+        LineParts parts;
+        return SplitLine(line, parts) && EqualsNoCase(parts.name, "BEGIN") &&
+               EqualsNoCase(Trimmed(parts.value), "VCARD");
     }
     return false;
 }
@@ -402,22 +446,19 @@ bool LooksLikeVCard(std::string_view text) {
 void ReadVCards(std::string_view text, bool unicode, const ContactDecoding& decoding, ContactsRead& read) {
     CCardReader reader(unicode, decoding, read);
     CLogicalLines lines(text);
-    std::string line;
+    std::string_view line;
     size_t depth = 0, cards = 0;
+    LineParts parts;
     while (lines.Next(line)) {
-        std::optional<Property> property = ParseProperty(line);
-        if (!property) continue;
-        const std::string value = property->name == "BEGIN" || property->name == "END"
-                                      ? Upper(Trimmed(property->value))
-                                      : std::string();
-        if (property->name == "BEGIN" && value == "VCARD") {
+        if (!SplitLine(line, parts)) continue;
+        if (EqualsNoCase(parts.name, "BEGIN") && EqualsNoCase(Trimmed(parts.value), "VCARD")) {
             // A card inside a card (2.1's AGENT) is part of the outer one.
             if (depth++ == 0) reader.Begin(++cards);
-        } else if (property->name == "END" && value == "VCARD") {
+        } else if (EqualsNoCase(parts.name, "END") && EqualsNoCase(Trimmed(parts.value), "VCARD")) {
             if (depth == 0) continue;
             if (--depth == 0) reader.End();
         } else if (depth == 1) {
-            reader.Take(std::move(*property));
+            reader.Take(parts);
         }
     }
     if (depth > 0) reader.Unfinished();
