@@ -71,18 +71,16 @@ std::string PersonLine(const CItem& person) {
 
 // The people added at the end of the data file through its writer, in one
 // save; an empty text when saved, otherwise why not.
-std::string AppendPeople(const std::u16string& dataFile, const DataFileDecoding& decoding,
+std::string AppendPeople(const std::u16string& dataFile, const DataFileCoding& coding,
                          const CliPlatform& platform, const std::vector<CItem>& people) {
     if (!platform.store.read || !platform.store.save) return "this program cannot write the data file";
-    // New lines in an 8-bit file are encoded in the platform's ANSI code
-    // page, which an 8-bit code page given with --encoding need not be.
-    if (decoding.encoding == TextEncoding::Ansi)
-        return "new lines cannot be written in an 8-bit encoding given with --encoding";
+    // New lines of an 8-bit file need the encoder of its code page.
+    if (!coding.ansi && coding.decoding.encoding == TextEncoding::Ansi)
+        return "new lines cannot be written in the encoding given with --encoding";
     DataFileEdit edit;
     edit.kind = DataFileEdit::Kind::Add;
     edit.people = people;
-    const DataFileWrite write =
-        ChangeDataFile(platform.store, dataFile, edit, DataFileCoding{decoding, platform.ansiEncode});
+    const DataFileWrite write = ChangeDataFile(platform.store, dataFile, edit, coding);
     switch (write.status) {
     case WriteStatus::Written:
         return {};
@@ -99,7 +97,7 @@ std::string AppendPeople(const std::u16string& dataFile, const DataFileDecoding&
 
 } // namespace
 
-int RunImport(const CliOptions& options, const std::u16string& dataFile, const DataFileDecoding& decoding,
+int RunImport(const CliOptions& options, const std::u16string& dataFile, const DataFileCoding& coding,
               const CliPlatform& platform, const WriteFn& out, const WriteFn& err) {
     const std::string& name = options.commandFile;
     CWholeFile contactsFile;
@@ -116,7 +114,7 @@ int RunImport(const CliOptions& options, const std::u16string& dataFile, const D
 
     CListedPeople listed;
     // Import creates a data file that is not there yet.
-    if (!ReadPeople(dataFile, decoding, platform, err, true,
+    if (!ReadPeople(dataFile, coding.decoding, platform, err, true,
                     [&listed](const CItem& item) { listed.Add(item); }))
         return 1;
 
@@ -163,7 +161,7 @@ int RunImport(const CliOptions& options, const std::u16string& dataFile, const D
             lines += PersonLine(person);
         out(lines);
     } else if (!people.empty()) {
-        const std::string failure = AppendPeople(dataFile, decoding, platform, people);
+        const std::string failure = AppendPeople(dataFile, coding, platform, people);
         if (!failure.empty()) {
             err("fennora-cli: nobody was added: " + failure + "\n");
             return 1;

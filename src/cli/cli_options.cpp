@@ -5,6 +5,8 @@
 const char kCliUsage[] =
     "usage: fennora-cli [--file PATH] [--today YYYY-MM-DD] [--short] [--sort N] [--descending]\n"
     "                   [--days N] [--encoding NAME] (list | due)\n"
+    "       fennora-cli [--file PATH] [--encoding NAME] add NAME (DD.MM.YYYY | DD.MM.) (--man | --woman)\n"
+    "                   [--email ADDRESS]\n"
     "       fennora-cli [--file PATH] [--encoding NAME] import FILE [--dry-run] [--unknown-gender "
     "man|woman|skip]\n"
     "       fennora-cli [--file PATH] [--encoding NAME] [--days N] export FILE.ics\n"
@@ -37,6 +39,18 @@ int DigitsValue(std::string_view digits) {
 
 } // namespace
 
+bool ParseBirthday(std::string_view text, int& day, int& month, int& year) {
+    const bool withYear = text.size() == 10;
+    if ((text.size() != 6 && !withYear) || text[2] != '.' || text[5] != '.') return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i != 2 && i != 5 && !IsDigit(text[i])) return false;
+    }
+    day = DigitsValue(text.substr(0, 2));
+    month = DigitsValue(text.substr(3, 2));
+    year = withYear ? DigitsValue(text.substr(6, 4)) : 0;
+    return true;
+}
+
 bool ParseIsoDate(std::string_view text, Date& date) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
     for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
@@ -52,7 +66,9 @@ bool ParseIsoDate(std::string_view text, Date& date) {
 
 std::string ParseCliOptions(const std::vector<std::string>& args, CliOptions& options) {
     bool haveCommand = false;
-    bool importOnly = false; // --unknown-gender given
+    bool importOnly = false;           // --unknown-gender given
+    std::vector<std::string> operands; // of add
+    bool addOptions = false;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> value;
@@ -112,10 +128,24 @@ std::string ParseCliOptions(const std::vector<std::string>& args, CliOptions& op
         } else if (name == "--encoding") {
             if (!takeValue() || value->empty()) return "--encoding needs a name";
             options.encoding = *value;
-        } else if (name == "list" || name == "due") {
-            if (haveCommand) return "only one command";
-            options.command = name == "list" ? CliCommand::List : CliCommand::Due;
+        } else if (name == "--man" || name == "--woman") {
+            if (value) return name + " takes no value";
+            if (options.male) return "only one of --man and --woman";
+            options.male = name == "--man";
+            addOptions = true;
+        } else if (name == "--email") {
+            if (!takeValue()) return "--email needs an address";
+            options.email = *value;
+            addOptions = true;
+        } else if (!haveCommand && (name == "list" || name == "due" || name == "add")) {
+            options.command = name == "list"  ? CliCommand::List
+                              : name == "due" ? CliCommand::Due
+                                              : CliCommand::Add;
             haveCommand = true;
+        } else if (haveCommand && options.command == CliCommand::Add && name.rfind("--", 0) != 0) {
+            operands.push_back(name);
+        } else if (name == "list" || name == "due" || name == "add") {
+            return "only one command";
         } else if (name == "import" || name == "export") {
             if (haveCommand) return "only one command";
             // The file is the next argument, whatever it looks like.
@@ -129,9 +159,17 @@ std::string ParseCliOptions(const std::vector<std::string>& args, CliOptions& op
         }
         if (!error.empty()) return error;
     }
+    if (!haveCommand && !options.help && !options.version)
+        return "a command is needed: list, due, add, import or export";
     if ((options.dryRun || importOnly) && options.command != CliCommand::Import)
         return "--dry-run and --unknown-gender are for import";
-    if (!haveCommand && !options.help && !options.version)
-        return "a command is needed: list, due, import or export";
+    if (haveCommand && options.command == CliCommand::Add) {
+        if (operands.size() != 2) return "add needs a name and a date";
+        options.name = operands[0];
+        options.date = operands[1];
+        if (!options.male) return "add needs --man or --woman";
+    } else if (addOptions) {
+        return "--man, --woman and --email go with add";
+    }
     return {};
 }

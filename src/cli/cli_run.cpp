@@ -58,6 +58,54 @@ void PrintDue(const CListedRecords& records, const Date& today, bool shortDates,
     });
 }
 
+// The encoder that goes with a forced encoding's name; empty when there is
+// none.
+EncodeFn ForcedEncoder(const std::string& name, const CliPlatform& platform) {
+    if (EncodingNameIs(name, "windows-1252") || EncodingNameIs(name, "cp1252")) return EncodeWindows1252;
+    if (EncodingNameIs(name, "iso-8859-1") || EncodingNameIs(name, "latin1")) return EncodeLatin1;
+    return platform.codePageEncoder ? platform.codePageEncoder(name) : nullptr;
+}
+
+int AddPerson(const CliOptions& options, const DataFileDecoding& decoding, const std::u16string& path,
+              const CliPlatform& platform, const WriteFn& err) {
+    CItem person;
+    if (!ParseBirthday(options.date, person.m_nDay, person.m_nMonth, person.m_nYear)) {
+        err("fennora-cli: the date must be DD.MM.YYYY, or DD.MM. for a birthday without its year\n" +
+            std::string(kCliUsage));
+        return 2;
+    }
+    person.m_strName = Utf8ToUtf16(options.name);
+    person.m_strEmail = Utf8ToUtf16(options.email);
+    person.m_bMale = *options.male;
+    DataFileCoding coding{decoding, platform.defaultEncode};
+    if (options.encoding && decoding.encoding == TextEncoding::Ansi) {
+        coding.ansi = ForcedEncoder(*options.encoding, platform);
+        if (!coding.ansi) {
+            err("fennora-cli: add cannot write in " + *options.encoding + "\n");
+            return 2;
+        }
+    }
+    DataFileEdit edit;
+    edit.people.push_back(std::move(person));
+    const DataFileWrite result = ChangeDataFile(platform.store, path, edit, coding);
+    switch (result.status) {
+    case WriteStatus::Written:
+        return 0;
+    case WriteStatus::NotInAnsi:
+        err("fennora-cli: the data file is in an 8-bit code page that cannot hold every character of the " +
+            std::string(result.field == PersonField::Email ? "address" : "name") +
+            "; save the file as UTF-8 first (or add the person in the window)\n");
+        return 2;
+    case WriteStatus::ReadFailed:
+    case WriteStatus::SaveFailed:
+        err("fennora-cli: " + Utf16ToUtf8(result.message) + "\n");
+        return 1;
+    default:
+        err("fennora-cli: " + Utf16ToUtf8(result.message) + "\n");
+        return 2;
+    }
+}
+
 } // namespace
 
 int RunCli(const std::vector<std::string>& args, const CliPlatform& platform, const WriteFn& out,
@@ -86,7 +134,13 @@ int RunCli(const std::vector<std::string>& args, const CliPlatform& platform, co
     }
 
     const std::u16string path = options.file ? Utf8ToUtf16(*options.file) : platform.defaultFile;
-    if (options.command == CliCommand::Import) return RunImport(options, path, decoding, platform, out, err);
+    if (options.command == CliCommand::Add) return AddPerson(options, decoding, path, platform, err);
+    if (options.command == CliCommand::Import) {
+        DataFileCoding coding{decoding, platform.defaultEncode};
+        if (options.encoding && decoding.encoding == TextEncoding::Ansi)
+            coding.ansi = ForcedEncoder(*options.encoding, platform);
+        return RunImport(options, path, coding, platform, out, err);
+    }
     if (options.command == CliCommand::Export) return RunExport(options, path, decoding, platform, err);
     const Date today = options.today ? *options.today : platform.today();
     // The list shows no addresses.

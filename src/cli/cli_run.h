@@ -22,17 +22,20 @@ struct CliPlatform {
     DecodeIntoFn defaultDecode;        // the platform's ANSI code page
     bool defaultSplitsOnBytes = false; // see DataFileDecoding::ansiSplitsOnBytes
     CodePageFn codePage;               // other 8-bit code pages by name
-    std::function<Date()> today;       // the local date
-    std::function<int64_t()> now;      // seconds since 1970 UTC
-    WriteFileFn writeFile;             // the calendar of export
-    DataFileStore store;               // where import saves the data file; empty: it cannot
-    EncodeFn ansiEncode;               // the ANSI code page's encoder, for the lines import adds
+    EncodeFn defaultEncode;            // the ANSI code page, the other way
+    // The encoder of an 8-bit code page by name; empty when unknown.
+    std::function<EncodeFn(std::string_view name)> codePageEncoder;
+    DataFileStore store;          // how add and import read and save the data file
+    std::function<Date()> today;  // the local date
+    std::function<int64_t()> now; // seconds since 1970 UTC
+    WriteFileFn writeFile;        // the calendar of export
 };
 
 // Runs the console front end on args (UTF-8, without the program name),
 // writing UTF-8 to out and err. Returns the exit status: 0 success, 1 the
-// data file is missing or cannot be read (or, for import and export, a
-// file cannot be read or written), 2 a usage error (an encoding it cannot
-// read the file in among them, a file that is no contacts file).
+// data file is missing or cannot be read (or, for add and import, cannot be
+// saved; for import and export, their file cannot be read or written), 2 a
+// usage error (an encoding it cannot read the file in among them, a person
+// the file cannot hold, a file that is no contacts file).
 int RunCli(const std::vector<std::string>& args, const CliPlatform& platform, const WriteFn& out,
            const WriteFn& err);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "data/data_file_store_win32.h"
 #include "data/data_file_win32.h"
 
 namespace {
@@ -56,4 +57,12 @@ DecodeIntoFn CodePageDecoder(std::string_view name) {
     const unsigned codePage = CodePageNumber(name);
     if (codePage == 0 || !IsValidCodePage(codePage)) return nullptr;
     return [codePage](std::string_view bytes, std::u16string& out) { DecodeCodePage(codePage, bytes, out); };
+}
+
+EncodeFn CodePageEncoder(std::string_view name) {
+    const unsigned codePage = CodePageNumber(name);
+    if (codePage == 0 || !IsValidCodePage(codePage)) return nullptr;
+    return [codePage](std::u16string_view text, std::string& out) {
+        return EncodeCodePage(codePage, text, out);
+    };
 }

@@ -44,10 +44,10 @@ int main(int argc, char** argv) {
     platform.defaultDecode = DecodeWindows1252;
     platform.defaultSplitsOnBytes = true;
     platform.codePage = IconvDecoder;
+    platform.defaultEncode = EncodeWindows1252;
+    platform.store = PosixDataFileStore();
     platform.today = LocalToday;
     platform.now = [] { return static_cast<int64_t>(std::time(nullptr)); };
     platform.writeFile = WriteWholeFile;
-    platform.store = PosixDataFileStore();
-    platform.ansiEncode = EncodeWindows1252;
     return RunCliOnStdio(args, platform);
 }

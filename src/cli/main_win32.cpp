@@ -9,6 +9,7 @@
 #include "cli/cli_stdio.h"
 #include "cli/code_page_win32.h"
 #include "data/byte_file_win32.h"
+#include "data/data_file_store_win32.h"
 #include "data/data_file_win32.h"
 #include "framework/wide_text.h"
 
@@ -38,6 +39,9 @@ int wmain(int argc, wchar_t** argv) {
     platform.open = OpenSharedReadFile;
     platform.defaultDecode = DecodeThreadAnsi;
     platform.codePage = CodePageDecoder;
+    platform.defaultEncode = EncodeThreadAnsi;
+    platform.codePageEncoder = CodePageEncoder;
+    platform.store = Win32DataFileStore();
     platform.today = LocalToday;
     platform.now = [] { return static_cast<int64_t>(std::time(nullptr)); };
     platform.writeFile = WriteWholeFile;

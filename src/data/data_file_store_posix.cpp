@@ -47,6 +47,9 @@ std::u16string SaveError(int error, bool inFolder) {
     case EACCES:
     case EPERM:
         return Because(inFolder ? "the folder may not be written in" : "the file may not be written", error);
+    case ENOENT:
+    case ENOTDIR:
+        return Because("its folder does not exist", error);
     case EROFS:
         return Because("the disk is read-only", error);
     case ENOSPC:
@@ -98,7 +101,8 @@ FileBytes ReadWhole(const std::u16string& path16) {
     if (fd.get() < 0) {
         if (errno == ENOENT) return result;
         result.state = FileBytes::State::Failed;
-        result.message = Utf8ToUtf16(std::string("The data file cannot be read (") + std::strerror(errno) + ").");
+        result.message =
+            Utf8ToUtf16(std::string("The data file cannot be read (") + std::strerror(errno) + ").");
         return result;
     }
     char block[1 << 16];
@@ -107,7 +111,8 @@ FileBytes ReadWhole(const std::u16string& path16) {
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             result.state = FileBytes::State::Failed;
-            result.message = Utf8ToUtf16(std::string("The data file cannot be read (") + std::strerror(errno) + ").");
+            result.message =
+                Utf8ToUtf16(std::string("The data file cannot be read (") + std::strerror(errno) + ").");
             return result;
         }
         if (got == 0) break;
@@ -161,7 +166,8 @@ SaveOutcome Save(const std::u16string& path16, std::string_view bytes, bool exis
     }
     // The rename itself reaches the disk with the folder.
     CFd folder(open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() >= 0) fsync(folder.get()); // the file is in place; a folder that cannot sync is no failure
+    if (folder.get() >= 0)
+        fsync(folder.get()); // the file is in place; a folder that cannot sync is no failure
     return {true, {}};
 }
 

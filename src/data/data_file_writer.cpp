@@ -36,7 +36,8 @@ std::vector<Line> SplitLines(std::string_view bytes, size_t mark, TextEncoding e
     const auto unitAt = [&](size_t at) -> int {
         if (at + unitBytes > bytes.size()) return -1;
         if (unitBytes == 1) return static_cast<unsigned char>(bytes[at]);
-        const auto first = static_cast<unsigned char>(bytes[at]), second = static_cast<unsigned char>(bytes[at + 1]);
+        const auto first = static_cast<unsigned char>(bytes[at]),
+                   second = static_cast<unsigned char>(bytes[at + 1]);
         return bigEndian ? first << 8 | second : second << 8 | first;
     };
     std::vector<Line> lines;
@@ -90,7 +91,9 @@ bool ReadRecords(std::string_view bytes, const DataFileDecoding& decoding, FileR
     read.records.clear();
     return ReadDataFileWithSources(
         MemoryBytesOpener(bytes), u"", decoding, nullptr,
-        [&read](const CItem& item, const RecordSource& source) { read.records.push_back({item, source}); },
+        [&read](const CItem& item, const RecordSource& source) {
+            read.records.push_back({item, source});
+        },
         &read.layout);
 }
 
@@ -165,7 +168,8 @@ struct NewLine {
 
 // Checks the people and encodes their lines in encoding under their keys.
 // An empty result: lines are made; otherwise why not.
-std::optional<DataFileWrite> MakeLines(const std::vector<CItem>& people, const std::vector<std::u16string>& keys,
+std::optional<DataFileWrite> MakeLines(const std::vector<CItem>& people,
+                                       const std::vector<std::u16string>& keys,
                                        const std::vector<int32_t>& numbers, TextEncoding encoding,
                                        const DataFileCoding& coding, std::vector<NewLine>& lines) {
     lines.clear();
@@ -182,7 +186,8 @@ std::optional<DataFileWrite> MakeLines(const std::vector<CItem>& people, const s
         if (!Encode(RecordLineText(keys[i], person), encoding, coding, line.bytes)) {
             DataFileWrite notIn = Failure(WriteStatus::NotInAnsi, kNotInAnsi);
             std::string scratch;
-            notIn.field = Encode(person.m_strName, encoding, coding, scratch) ? PersonField::Email : PersonField::Name;
+            notIn.field =
+                Encode(person.m_strName, encoding, coding, scratch) ? PersonField::Email : PersonField::Name;
             notIn.person = i;
             return notIn;
         }
@@ -305,7 +310,8 @@ std::u16string RecordLineText(std::u16string_view key, const CItem& person) {
     return text;
 }
 
-DataFileWrite PlanDataFileEdit(const std::string* current, const DataFileEdit& edit, const DataFileCoding& coding) {
+DataFileWrite PlanDataFileEdit(const std::string* current, const DataFileEdit& edit,
+                               const DataFileCoding& coding) {
     using Kind = DataFileEdit::Kind;
     if (!current) {
         if (edit.kind != Kind::Add)
@@ -339,7 +345,8 @@ DataFileWrite PlanDataFileEdit(const std::string* current, const DataFileEdit& e
             lines[targetLine].textEnd - lines[targetLine].start != found.bytes.size())
             return Failure(WriteStatus::ChangedMeanwhile, kChangedMeanwhile);
         if (edit.kind == Kind::Replace) {
-            if (edit.people.size() != 1) return Failure(WriteStatus::Refused, u"One person replaces one line.");
+            if (edit.people.size() != 1)
+                return Failure(WriteStatus::Refused, u"One person replaces one line.");
             // The key stays as it was written.
             std::u16string line;
             std::u16string key;
@@ -354,8 +361,10 @@ DataFileWrite PlanDataFileEdit(const std::string* current, const DataFileEdit& e
             default:
                 line.clear();
                 for (size_t i = 0; i + 1 < raw.size(); i += 2) {
-                    const auto a = static_cast<unsigned char>(raw[i]), b = static_cast<unsigned char>(raw[i + 1]);
-                    line += static_cast<char16_t>(encoding == TextEncoding::Utf16Be ? a << 8 | b : b << 8 | a);
+                    const auto a = static_cast<unsigned char>(raw[i]),
+                               b = static_cast<unsigned char>(raw[i + 1]);
+                    line +=
+                        static_cast<char16_t>(encoding == TextEncoding::Utf16Be ? a << 8 | b : b << 8 | a);
                 }
                 break;
             }

@@ -50,10 +50,10 @@ enum class WriteStatus {
 
 struct DataFileWrite {
     WriteStatus status = WriteStatus::Written;
-    std::u16string message; // for the user; empty when written
-    PersonField field = PersonField::Line; // Refused, NotInAnsi: the field to correct
-    size_t person = 0;                     // Refused, NotInAnsi: the index of the person in the edit
-    std::string bytes;                     // Written: the file's new contents
+    std::u16string message;                     // for the user; empty when written
+    PersonField field = PersonField::Line;      // Refused, NotInAnsi: the field to correct
+    size_t person = 0;                          // Refused, NotInAnsi: the index of the person in the edit
+    std::string bytes;                          // Written: the file's new contents
     TextEncoding encoding = TextEncoding::Ansi; // Written: the encoding of the new contents
     bool created = false;                       // Written: there was no file before
     std::vector<int64_t> numbers;               // Written, Add: the numbers the people were given
@@ -64,7 +64,8 @@ struct DataFileWrite {
 // touch keep their bytes, line ends and mark included. The person's line is
 // found by its source: at its place with the same bytes, or else the one
 // record line of the file with those bytes; otherwise ChangedMeanwhile.
-DataFileWrite PlanDataFileEdit(const std::string* current, const DataFileEdit& edit, const DataFileCoding& coding);
+DataFileWrite PlanDataFileEdit(const std::string* current, const DataFileEdit& edit,
+                               const DataFileCoding& coding);
 
 // The record line's text for person under a key: "key=name;dd.mm.yyyy;g;address;"
 // (a birthday without its year "dd.mm.", gender 1 a man, 0 a woman).

@@ -42,18 +42,22 @@ std::u16string DateText(int day, int month, int year) {
 } // namespace
 
 std::optional<PersonRuleBreak> CheckPerson(const CItem& person) {
-    if (person.m_strName.empty()) return PersonRuleBreak{PersonField::Name, u"The name is empty: enter a name."};
+    if (person.m_strName.empty())
+        return PersonRuleBreak{PersonField::Name, u"The name is empty: enter a name."};
     if (auto broken = CheckText(person.m_strName, PersonField::Name, u"The name")) return broken;
     const int day = person.m_nDay, month = person.m_nMonth, year = person.m_nYear;
-    if (month < 1 || month > 12) return PersonRuleBreak{PersonField::Date, u"The month must be from 1 to 12."};
+    if (month < 1 || month > 12)
+        return PersonRuleBreak{PersonField::Date, u"The month must be from 1 to 12."};
     if (day < 1 || day > 31) return PersonRuleBreak{PersonField::Date, u"The day must be from 1 to 31."};
     if (year < 0 || year > 9999)
-        return PersonRuleBreak{PersonField::Date,
-                               u"The year must be from 1 to 9999, or left empty for a birthday without a year."};
+        return PersonRuleBreak{
+            PersonField::Date,
+            u"The year must be from 1 to 9999, or left empty for a birthday without a year."};
     // A birthday without its year may be 29 February; the program's
     // calendar has a leap year every fourth year.
     if (day > DaysInMonth(month, year == 0 ? 0 : year))
-        return PersonRuleBreak{PersonField::Date, u"The date " + DateText(day, month, year) + u" does not exist."};
+        return PersonRuleBreak{PersonField::Date,
+                               u"The date " + DateText(day, month, year) + u" does not exist."};
     if (auto broken = CheckText(person.m_strEmail, PersonField::Email, u"The e-mail address")) return broken;
     return std::nullopt;
 }

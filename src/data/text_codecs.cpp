@@ -52,6 +52,15 @@ bool EncodeWindows1252(std::u16string_view text, std::string& out) {
     return true;
 }
 
+bool EncodeLatin1(std::u16string_view text, std::string& out) {
+    out.clear();
+    for (char16_t c : text) {
+        if (c > 0xFF) return false;
+        out += static_cast<char>(c);
+    }
+    return true;
+}
+
 void DecodeLatin1(std::string_view bytes, std::u16string& out) {
     out.resize(bytes.size());
     char16_t* to = out.data();

@@ -10,6 +10,8 @@ void DecodeWindows1252(std::string_view bytes, std::u16string& out);
 // Text in code page 1252 as DecodeWindows1252 reads it; false when a
 // character has no byte there.
 bool EncodeWindows1252(std::u16string_view text, std::string& out);
+// Text in ISO 8859-1; false when a character is past U+00FF.
+bool EncodeLatin1(std::u16string_view text, std::string& out);
 // ISO 8859-1: every byte is the code point of the same value.
 void DecodeLatin1(std::string_view bytes, std::u16string& out);
 // UTF-8; each ill-formed sequence becomes one U+FFFD.

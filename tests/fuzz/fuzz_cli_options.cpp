@@ -41,7 +41,12 @@ bool IsKnownError(std::string_view error) {
                                         "--days needs a number",
                                         "--encoding needs a name",
                                         "only one command",
-                                        "a command is needed: list, due, import or export",
+                                        "a command is needed: list, due, add, import or export",
+                                        "add needs a name and a date",
+                                        "add needs --man or --woman",
+                                        "only one of --man and --woman",
+                                        "--email needs an address",
+                                        "--man, --woman and --email go with add",
                                         "import needs a contacts file",
                                         "export needs a calendar file",
                                         "--unknown-gender needs man, woman or skip",
@@ -49,7 +54,8 @@ bool IsKnownError(std::string_view error) {
     for (const char* known : exact) {
         if (error == known) return true;
     }
-    for (std::string_view flag : {"--help", "--version", "--short", "--descending", "--dry-run"}) {
+    for (std::string_view flag :
+         {"--help", "--version", "--short", "--descending", "--dry-run", "--man", "--woman"}) {
         if (error == std::string(flag) + " takes no value") return true;
     }
     return StartsWith(error, "unknown argument ");
@@ -82,6 +88,11 @@ std::vector<std::string> Spelled(const CliOptions& options) {
     case CliCommand::Due:
         args.push_back("due");
         break;
+    case CliCommand::Add:
+        args.insert(args.end(), {"add", options.name, options.date});
+        if (options.male) args.push_back(*options.male ? "--man" : "--woman");
+        args.push_back("--email=" + options.email);
+        break;
     case CliCommand::Import:
     case CliCommand::Export:
         args.push_back(options.command == CliCommand::Import ? "import" : "export");
@@ -102,7 +113,8 @@ bool SameOptions(const CliOptions& a, const CliOptions& b) {
     return a.file == b.file && sameToday && a.shortDates == b.shortDates && a.sortColumn == b.sortColumn &&
            a.ascending == b.ascending && a.notifyDays == b.notifyDays && a.encoding == b.encoding &&
            a.command == b.command && a.help == b.help && a.version == b.version &&
-           a.commandFile == b.commandFile && a.dryRun == b.dryRun && a.unknownGender == b.unknownGender;
+           a.commandFile == b.commandFile && a.dryRun == b.dryRun && a.unknownGender == b.unknownGender &&
+           a.name == b.name && a.date == b.date && a.male == b.male && a.email == b.email;
 }
 
 std::string Joined(const std::vector<std::string>& args) {
@@ -209,6 +221,16 @@ void CheckRun(const std::vector<std::string>& args, const std::string& problem, 
         return std::make_unique<CMemoryFile>(kDataFile);
     };
     platform.defaultDecode = DecodeWindows1252;
+    platform.defaultEncode = EncodeWindows1252;
+    platform.store.read = [](const std::u16string&) {
+        FileBytes bytes;
+        bytes.state = FileBytes::State::Read;
+        bytes.bytes = kDataFile;
+        return bytes;
+    };
+    platform.store.save = [](const std::u16string&, std::string_view, bool) {
+        return SaveOutcome{false, u"not saved here"};
+    };
     platform.today = [] { return kPlatformToday; };
     std::string out, err;
     const int status = RunCli(
@@ -238,6 +260,12 @@ void CheckRun(const std::vector<std::string>& args, const std::string& problem, 
     }
     if (options.version) {
         FUZZ_CHECK(status == 0 && out == "fennora-cli " FENNORA_VERSION "\n" && err.empty(), shown());
+        return;
+    }
+    if (options.command == CliCommand::Add) {
+        // The store saves nothing: a person the file can hold fails to be
+        // saved (1), any other is refused (2).
+        FUZZ_CHECK((status == 1 || status == 2) && out.empty() && StartsWith(err, "fennora-cli: "), shown());
         return;
     }
     if (options.command == CliCommand::Import) {
@@ -290,7 +318,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(IsKnownError(problem), Joined(args) + ": " + problem);
     } else {
         const bool command = std::any_of(args.begin(), args.end(), [](const std::string& a) {
-            return a == "list" || a == "due" || a == "import" || a == "export";
+            return a == "list" || a == "due" || a == "add" || a == "import" || a == "export";
         });
         FUZZ_CHECK(command || options.help || options.version,
                    Joined(args) + ": neither a command nor help nor the version");

@@ -121,6 +121,38 @@ DATA_FILE = {
     "utf8-late": data_header(cli=True) + b"x" * 3000 + b"\r\n" + README + "1=Jürgen;07.03.1985;1;;\r\n"
     .encode("utf-8"),
     "cp1252-late": data_header() + README * 30 + "1=Jürgen;07.03.1985;1;;\r\n".encode("cp1252"),
+    # A line that fits, ending in a broken character: never cut.
+    "broken-lead-after-mark": data_header() + b"\xef\xbb\xbf" + b"a" * 2045 + b"\xe2",
+    "broken-lead-in-address": data_header(decoder="utf8") + b"1=A;07.03.1985;1;" + b"a" * 2028 + b"\xe2",
+    "lone-high-surrogate-at-end": data_header() + b"\xff\xfe" + ("1=A;07.03.1985;1;" + "a" * 2029)
+    .encode("utf-16-le") + b"\x00\xd8",
+    "broken-lead-cli": data_header(decoder="utf8", cli=True) + b"a" * 2045 + b"\xe2",
+}
+
+def writer_header(kind=0, record=0, date=(7, 3, 1985), male=True, name="Anna", email="", to_utf8=False):
+    """The writer target's header with the name and address after it (see fuzz_data_file_writer.cpp)."""
+    day, month, year = date
+    name_bytes, email_bytes = name.encode(), email.encode()
+    return bytes([kind | (4 if to_utf8 else 0), record, day, month]) + struct.pack("<H", year + 1) + bytes(
+        [1 if male else 0, len(name_bytes), len(email_bytes)]) + name_bytes + email_bytes
+
+
+DATA_FILE_WRITER = {
+    "add-readme": writer_header() + README,
+    "add-two-no-last-end": writer_header(kind=3, name="Zoë", date=(29, 2, 0)) + README.rstrip(b"\r\n"),
+    "add-before-empty-key": writer_header(email="a@b.c") + b"; c\n=end\n1=Late;01.01.2000;1;;\n",
+    "add-empty-file": writer_header(),
+    "add-ansi-to-utf8": writer_header(name="Łukasz", to_utf8=True) + "1=Jürgen;07.03.1985;1;;\r\n".encode("cp1252"),
+    "replace-utf16le": writer_header(kind=1, record=1, name="Bert New") + b"\xff\xfe"
+    + "; c\r\n1=A;01.01.2000;0;;\n2=B;02.02.2000;1;;\r".encode("utf-16-le"),
+    "replace-utf16be-odd": writer_header(kind=1, name="X") + b"\xfe\xff" + "1=A;01.01.2000;0;;\r\n".encode(
+        "utf-16-be") + b"2",
+    "remove-last-mixed": writer_header(kind=2, record=2) + b"1=A;;1;;\r\n2=B;;1;;\n\r3=C;;0;;",
+    "remove-utf8-mark": writer_header(kind=2) + b"\xef\xbb\xbf1=J\xc3\xbc;07.03.;1;;\r\n2=B;;1;;\r\n",
+    "replace-piece": writer_header(kind=1) + b";" + b"c" * 2046 + b"1=Piece;01.01.2000;1;;\r\n",
+    "refused-date": writer_header(date=(31, 4, 2000)) + README,
+    "refused-name": writer_header(name="A;B") + README,
+    "long-name": writer_header(name="n" * 255, email="e" * 255) + README,
 }
 
 LIST_COMPARE = {
@@ -186,6 +218,7 @@ def write(target, seeds):
 
 if __name__ == "__main__":
     write("data_file", DATA_FILE)
+    write("data_file_writer", DATA_FILE_WRITER)
     write("list_compare", LIST_COMPARE)
     write("mail_link", MAIL_LINK)
     write("cli_options", CLI_OPTIONS)

@@ -39,7 +39,7 @@ Result RunWith(const std::vector<std::string>& args, Files& files, bool canWrite
         return std::make_unique<CMemoryFile>(found->second);
     };
     platform.defaultDecode = DecodeWindows1252;
-    platform.ansiEncode = EncodeWindows1252;
+    platform.defaultEncode = EncodeWindows1252;
     platform.today = [] { return Date{2024, 6, 10}; };
     platform.now = [] { return int64_t{1718000000}; };
     platform.writeFile = [&files, canWrite](const std::u16string& path, std::string_view bytes) {

@@ -389,3 +389,14 @@ TEST(CliRun, OddRecordsDoNotDisturbTheOthers) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CliRun, ALineThatFitsIsNotWarnedAboutForABrokenCharacterAtItsEnd) {
+    const RunResult run = RunWith({"--encoding", "utf-8", "list"}, std::string(2045, 'a') + "\xe2");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "");
+}
+
+} // namespace

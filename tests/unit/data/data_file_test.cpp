@@ -504,3 +504,47 @@ TEST(ReadDataFile, ExhaustedMemoryEndsReadingAsAFailure) {
 }
 
 } // namespace
+
+TEST(ReadDataFile, ALineThatFitsIsNotCutForABrokenCharacterAtItsEnd) {
+    const std::string a2028(2028, 'a');
+    const std::u16string address(2029, u'a');
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::optional<TextEncoding> encoding;
+        std::vector<Record> records;
+    };
+    const Case cases[] = {
+        {"UTF-8 with a mark, the line alone",
+         "\xef\xbb\xbf" + std::string(2045, 'a') + "\xe2",
+         std::nullopt,
+         {}},
+        {"UTF-8, the address keeps its last letter",
+         "1=A;07.03.1985;1;" + a2028 + "\xe2",
+         TextEncoding::Utf8,
+         {{1, u"A", 7, 3, 1985, true, std::u16string(2028, u'a')}}},
+        {"UTF-8, a line end after it",
+         "1=A;07.03.1985;1;" + a2028 + "\xe2\r\n2=B;;1;;",
+         TextEncoding::Utf8,
+         {{1, u"A", 7, 3, 1985, true, std::u16string(2028, u'a')}, {2, u"B", 0, 0, 0, true, u""}}},
+        {"UTF-8, two bytes of three",
+         "1=A;07.03.1985;1;" + a2028.substr(1) + "\xe2\x82",
+         TextEncoding::Utf8,
+         {{1, u"A", 7, 3, 1985, true, std::u16string(2027, u'a')}}},
+        {"UTF-16 LE, a lone high surrogate",
+         "\xff\xfe" + Utf16Bytes(u"1=A;07.03.1985;1;" + address + u"\xd800", false),
+         std::nullopt,
+         {{1, u"A", 7, 3, 1985, true, address}}},
+        {"UTF-16 BE, a lone high surrogate before a line end",
+         "\xfe\xff" + Utf16Bytes(u"1=A;07.03.1985;1;" + address.substr(1) + u"\xd800\n", true),
+         std::nullopt,
+         {{1, u"A", 7, 3, 1985, true, address.substr(1)}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Detected read = ReadWith(c.bytes, c.encoding);
+        EXPECT_TRUE(read.ok);
+        EXPECT_EQ(read.warnings, std::vector<std::u16string>{});
+        EXPECT_EQ(read.records, c.records);
+    }
+}

@@ -390,3 +390,70 @@ TEST(Utf16LineReader, ABufferOfOneUnitStillMovesOnThroughAPair) {
 }
 
 } // namespace
+
+TEST(Utf8LineReader, ABrokenCharacterAtALinesEndIsReadAsTheDecoderReadsIt) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<Delivery> expected;
+        size_t warnings;
+    };
+    const Case cases[] = {
+        {"a lead byte at the end of the file", Bytes(2045) + "\xe2", {{1, Bytes(2045) + "\xe2"}}, 0},
+        {"a lead byte before a line end",
+         Bytes(2045) + "\xe2\r\nB",
+         {{1, Bytes(2045) + "\xe2"}, {2, "B"}},
+         0},
+        {"two bytes of four at the end", Bytes(2044) + "\xf0\x9f", {{1, Bytes(2044) + "\xf0\x9f"}}, 0},
+        // 2047 bytes: the line end after them does not fit.
+        {"a lead byte before another character", Bytes(2045) + "\xe2z\n", {{1, Bytes(2045) + "\xe2z"}}, 1},
+        // The lead byte is the block's last: the next block tells.
+        {"a lead byte at the block's end",
+         "x\n" + Bytes(2045) + "\xe2\nB",
+         {{1, "x"}, {2, Bytes(2045) + "\xe2"}, {3, "B"}},
+         0},
+        {"a whole character across the block's end, the file's last",
+         "ab\n" + Bytes(2044) + "\xe2\x82\xac",
+         {{1, "ab"}, {2, Bytes(2044) + "\xe2\x82\xac"}},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::u16string> warnings;
+        CBasicLineReader<Utf8Units> reader(MemoryOpener({{u"f", c.bytes}}),
+                                           [&](const std::u16string& text) { warnings.push_back(text); });
+        ASSERT_TRUE(reader.Open(u"f"));
+        std::vector<char> buffer(CLineReader::kBufferSize);
+        std::vector<Delivery> lines;
+        while (const uint64_t line = reader.GetNextLine(buffer.data(), CLineReader::kBufferSize))
+            lines.push_back({line, std::string(buffer.data())});
+        EXPECT_EQ(lines, c.expected);
+        EXPECT_EQ(warnings.size(), c.warnings);
+    }
+}
+
+TEST(LineReader, TellsWhereEachLineLiesAndWhetherItIsAPiece) {
+    const std::string bytes = "ab\r\n\r\n" + Bytes(2047) + "cd\nlast";
+    CLineReader reader(MemoryOpener({{u"f", bytes}}), nullptr);
+    ASSERT_TRUE(reader.Open(u"f"));
+    std::vector<char> buffer(CLineReader::kBufferSize);
+    struct Place {
+        uint64_t start;
+        int length;
+        bool piece;
+        bool operator==(const Place& o) const {
+            return start == o.start && length == o.length && piece == o.piece;
+        }
+    };
+    std::vector<Place> places;
+    while (reader.GetNextLine(buffer.data(), CLineReader::kBufferSize))
+        places.push_back({reader.LineStart(), reader.LineLength(), reader.LinePiece()});
+    const std::vector<Place> expected = {
+        {0, 2, false}, {6, 2047, true}, {6 + 2047, 2, true}, {6 + 2047 + 3, 4, false}};
+    ASSERT_EQ(places.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(places[i].start, expected[i].start) << i;
+        EXPECT_EQ(places[i].length, expected[i].length) << i;
+        EXPECT_EQ(places[i].piece, expected[i].piece) << i;
+    }
+}
