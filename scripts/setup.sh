@@ -13,6 +13,7 @@ packages=(
   wine wine64 fonts-wine
   xvfb xdotool x11-utils imagemagick
   python3 time procps
+  python3-vobject python3-icalendar python3-dateutil khal
   faketime libfaketime
   clang libclang-rt-14-dev llvm
   git

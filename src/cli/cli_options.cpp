@@ -7,6 +7,9 @@ const char kCliUsage[] =
     "                   [--days N] [--encoding NAME] (list | due)\n"
     "       fennora-cli [--file PATH] [--encoding NAME] add NAME (DD.MM.YYYY | DD.MM.) (--man | --woman)\n"
     "                   [--email ADDRESS]\n"
+    "       fennora-cli [--file PATH] [--encoding NAME] import FILE [--dry-run] [--unknown-gender "
+    "man|woman|skip]\n"
+    "       fennora-cli [--file PATH] [--encoding NAME] [--days N] export FILE.ics\n"
     "       fennora-cli (--help | --version)\n";
 
 namespace {
@@ -63,6 +66,7 @@ bool ParseIsoDate(std::string_view text, Date& date) {
 
 std::string ParseCliOptions(const std::vector<std::string>& args, CliOptions& options) {
     bool haveCommand = false;
+    bool importOnly = false;           // --unknown-gender given
     std::vector<std::string> operands; // of add
     bool addOptions = false;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -112,6 +116,15 @@ std::string ParseCliOptions(const std::vector<std::string>& args, CliOptions& op
             int32_t days = 0;
             if (!takeValue() || !ParseInteger(*value, days)) return "--days needs a number";
             options.notifyDays = ToNotifyDays(static_cast<uint32_t>(days));
+        } else if (name == "--dry-run") {
+            error = flag(options.dryRun, true);
+        } else if (name == "--unknown-gender") {
+            if (!takeValue() || (*value != "man" && *value != "woman" && *value != "skip"))
+                return "--unknown-gender needs man, woman or skip";
+            options.unknownGender = *value == "man"     ? UnknownGender::Man
+                                    : *value == "woman" ? UnknownGender::Woman
+                                                        : UnknownGender::Skip;
+            importOnly = true;
         } else if (name == "--encoding") {
             if (!takeValue() || value->empty()) return "--encoding needs a name";
             options.encoding = *value;
@@ -133,12 +146,23 @@ std::string ParseCliOptions(const std::vector<std::string>& args, CliOptions& op
             operands.push_back(name);
         } else if (name == "list" || name == "due" || name == "add") {
             return "only one command";
+        } else if (name == "import" || name == "export") {
+            if (haveCommand) return "only one command";
+            // The file is the next argument, whatever it looks like.
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                return name == "import" ? "import needs a contacts file" : "export needs a calendar file";
+            options.command = name == "import" ? CliCommand::Import : CliCommand::Export;
+            options.commandFile = args[++i];
+            haveCommand = true;
         } else {
             return "unknown argument " + name;
         }
         if (!error.empty()) return error;
     }
-    if (!haveCommand && !options.help && !options.version) return "a command is needed: list, due or add";
+    if (!haveCommand && !options.help && !options.version)
+        return "a command is needed: list, due, add, import or export";
+    if ((options.dryRun || importOnly) && options.command != CliCommand::Import)
+        return "--dry-run and --unknown-gender are for import";
     if (haveCommand && options.command == CliCommand::Add) {
         if (operands.size() != 2) return "add needs a name and a date";
         options.name = operands[0];

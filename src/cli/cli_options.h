@@ -9,7 +9,10 @@
 #include "data/list_columns.h"
 #include "reminders/reminder_rule.h"
 
-enum class CliCommand { List, Due, Add };
+enum class CliCommand { List, Due, Add, Import, Export };
+
+// What an import does with a contact whose gender the file does not say.
+enum class UnknownGender { Skip, Man, Woman };
 
 // The console front end's command line.
 struct CliOptions {
@@ -23,6 +26,9 @@ struct CliOptions {
     int16_t notifyDays = kDefaultNotifyDays;
     std::optional<std::string> encoding; // empty: detected from the file
     CliCommand command = CliCommand::List;
+    std::string commandFile; // UTF-8: the contacts file to import, the calendar to export to
+    bool dryRun = false;     // import: print who would be added, write nothing
+    UnknownGender unknownGender = UnknownGender::Skip;
     // add: the person's name (UTF-8), date ("DD.MM.YYYY" or "DD.MM."),
     // gender and address.
     std::string name;

@@ -1,5 +1,6 @@
 #include "cli/cli_run.h"
 
+#include "cli/cli_contacts.h"
 #include "cli/cli_options.h"
 #include "cli/listed_records.h"
 #include "cli/output_buffer.h"
@@ -134,6 +135,13 @@ int RunCli(const std::vector<std::string>& args, const CliPlatform& platform, co
 
     const std::u16string path = options.file ? Utf8ToUtf16(*options.file) : platform.defaultFile;
     if (options.command == CliCommand::Add) return AddPerson(options, decoding, path, platform, err);
+    if (options.command == CliCommand::Import) {
+        DataFileCoding coding{decoding, platform.defaultEncode};
+        if (options.encoding && decoding.encoding == TextEncoding::Ansi)
+            coding.ansi = ForcedEncoder(*options.encoding, platform);
+        return RunImport(options, path, coding, platform, out, err);
+    }
+    if (options.command == CliCommand::Export) return RunExport(options, path, decoding, platform, err);
     const Date today = options.today ? *options.today : platform.today();
     // The list shows no addresses.
     CListedRecords records(options.command == CliCommand::Due, today, options.shortDates, options.sortColumn,

@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,14 @@ std::string ProgramFolder(const char* argv0) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// The whole file at path (UTF-16, given to the C library as UTF-8).
+bool WriteWholeFile(const std::u16string& path, std::string_view bytes) {
+    std::FILE* file = std::fopen(Utf16ToUtf8(path).c_str(), "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -38,5 +47,7 @@ int main(int argc, char** argv) {
     platform.defaultEncode = EncodeWindows1252;
     platform.store = PosixDataFileStore();
     platform.today = LocalToday;
+    platform.now = [] { return static_cast<int64_t>(std::time(nullptr)); };
+    platform.writeFile = WriteWholeFile;
     return RunCliOnStdio(args, platform);
 }

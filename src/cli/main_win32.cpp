@@ -2,6 +2,7 @@
 #include <io.h>
 
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,18 @@
 #include "data/data_file_win32.h"
 #include "data/wide_utf8_win32.h"
 #include "framework/wide_text.h"
+
+namespace {
+
+// The whole file at path.
+bool WriteWholeFile(const std::u16string& path, std::string_view bytes) {
+    std::FILE* file = _wfopen(AsWide(path.c_str()), L"wb");
+    if (!file) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
+}
+
+} // namespace
 
 int wmain(int argc, wchar_t** argv) {
     // UTF-8 bytes as they are, whatever the console's code page: no
@@ -31,5 +44,7 @@ int wmain(int argc, wchar_t** argv) {
     platform.codePageEncoder = CodePageEncoder;
     platform.store = Win32DataFileStore();
     platform.today = LocalToday;
+    platform.now = [] { return static_cast<int64_t>(std::time(nullptr)); };
+    platform.writeFile = WriteWholeFile;
     return RunCliOnStdio(args, platform);
 }

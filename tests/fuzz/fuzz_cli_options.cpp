@@ -41,11 +41,21 @@ bool IsKnownError(std::string_view error) {
                                         "--days needs a number",
                                         "--encoding needs a name",
                                         "only one command",
-                                        "a command is needed: list or due"};
+                                        "a command is needed: list, due, add, import or export",
+                                        "add needs a name and a date",
+                                        "add needs --man or --woman",
+                                        "only one of --man and --woman",
+                                        "--email needs an address",
+                                        "--man, --woman and --email go with add",
+                                        "import needs a contacts file",
+                                        "export needs a calendar file",
+                                        "--unknown-gender needs man, woman or skip",
+                                        "--dry-run and --unknown-gender are for import"};
     for (const char* known : exact) {
         if (error == known) return true;
     }
-    for (std::string_view flag : {"--help", "--version", "--short", "--descending"}) {
+    for (std::string_view flag :
+         {"--help", "--version", "--short", "--descending", "--dry-run", "--man", "--woman"}) {
         if (error == std::string(flag) + " takes no value") return true;
     }
     return StartsWith(error, "unknown argument ");
@@ -71,7 +81,28 @@ std::vector<std::string> Spelled(const CliOptions& options) {
     if (options.encoding) args.push_back("--encoding=" + *options.encoding);
     if (options.help) args.push_back("--help");
     if (options.version) args.push_back("--version");
-    args.push_back(options.command == CliCommand::List ? "list" : "due");
+    switch (options.command) {
+    case CliCommand::List:
+        args.push_back("list");
+        break;
+    case CliCommand::Due:
+        args.push_back("due");
+        break;
+    case CliCommand::Add:
+        args.insert(args.end(), {"add", options.name, options.date});
+        if (options.male) args.push_back(*options.male ? "--man" : "--woman");
+        args.push_back("--email=" + options.email);
+        break;
+    case CliCommand::Import:
+    case CliCommand::Export:
+        args.push_back(options.command == CliCommand::Import ? "import" : "export");
+        args.push_back(options.commandFile);
+        break;
+    }
+    if (options.dryRun) args.push_back("--dry-run");
+    if (options.unknownGender != UnknownGender::Skip)
+        args.push_back(options.unknownGender == UnknownGender::Man ? "--unknown-gender=man"
+                                                                   : "--unknown-gender=woman");
     return args;
 }
 
@@ -81,7 +112,9 @@ bool SameOptions(const CliOptions& a, const CliOptions& b) {
                                          a.today->day == b.today->day));
     return a.file == b.file && sameToday && a.shortDates == b.shortDates && a.sortColumn == b.sortColumn &&
            a.ascending == b.ascending && a.notifyDays == b.notifyDays && a.encoding == b.encoding &&
-           a.command == b.command && a.help == b.help && a.version == b.version;
+           a.command == b.command && a.help == b.help && a.version == b.version &&
+           a.commandFile == b.commandFile && a.dryRun == b.dryRun && a.unknownGender == b.unknownGender &&
+           a.name == b.name && a.date == b.date && a.male == b.male && a.email == b.email;
 }
 
 std::string Joined(const std::vector<std::string>& args) {
@@ -188,6 +221,16 @@ void CheckRun(const std::vector<std::string>& args, const std::string& problem, 
         return std::make_unique<CMemoryFile>(kDataFile);
     };
     platform.defaultDecode = DecodeWindows1252;
+    platform.defaultEncode = EncodeWindows1252;
+    platform.store.read = [](const std::u16string&) {
+        FileBytes bytes;
+        bytes.state = FileBytes::State::Read;
+        bytes.bytes = kDataFile;
+        return bytes;
+    };
+    platform.store.save = [](const std::u16string&, std::string_view, bool) {
+        return SaveOutcome{false, u"not saved here"};
+    };
     platform.today = [] { return kPlatformToday; };
     std::string out, err;
     const int status = RunCli(
@@ -217,6 +260,27 @@ void CheckRun(const std::vector<std::string>& args, const std::string& problem, 
     }
     if (options.version) {
         FUZZ_CHECK(status == 0 && out == "fennora-cli " FENNORA_VERSION "\n" && err.empty(), shown());
+        return;
+    }
+    if (options.command == CliCommand::Add) {
+        // The store saves nothing: a person the file can hold fails to be
+        // saved (1), any other is refused (2).
+        FUZZ_CHECK((status == 1 || status == 2) && out.empty() && StartsWith(err, "fennora-cli: "), shown());
+        return;
+    }
+    if (options.command == CliCommand::Import) {
+        // Every path opens the small data file, which is no contacts file.
+        FUZZ_CHECK(
+            status == 2 && out.empty() &&
+                StartsWith(err, "fennora-cli: " + options.commandFile + ": this is not a contacts file"),
+            shown());
+        return;
+    }
+    if (options.command == CliCommand::Export) {
+        // No platform writes files here.
+        FUZZ_CHECK(status == 1 && out.empty() &&
+                       err == "fennora-cli: " + options.commandFile + " cannot be written\n",
+                   shown());
         return;
     }
     FUZZ_CHECK(status == 0 && err.empty(), shown());
@@ -253,8 +317,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!problem.empty()) {
         FUZZ_CHECK(IsKnownError(problem), Joined(args) + ": " + problem);
     } else {
-        const bool command = std::any_of(args.begin(), args.end(),
-                                         [](const std::string& a) { return a == "list" || a == "due"; });
+        const bool command = std::any_of(args.begin(), args.end(), [](const std::string& a) {
+            return a == "list" || a == "due" || a == "add" || a == "import" || a == "export";
+        });
         FUZZ_CHECK(command || options.help || options.version,
                    Joined(args) + ": neither a command nor help nor the version");
         if (options.today) {

@@ -139,3 +139,90 @@ TEST(CliOptions, TodayIsADayOfTheProgramsCalendar) {
 }
 
 } // namespace
+
+TEST(CliOptions, ImportAndExport) {
+    struct Row {
+        std::vector<std::string> args;
+        const char* problem;
+        CliCommand command;
+        const char* file;
+        bool dryRun;
+        UnknownGender gender;
+    } rows[] = {
+        {{"import", "people.vcf"}, "", CliCommand::Import, "people.vcf", false, UnknownGender::Skip},
+        {{"--file", "x.ini", "import", "p.csv", "--dry-run", "--unknown-gender", "woman"},
+         "",
+         CliCommand::Import,
+         "p.csv",
+         true,
+         UnknownGender::Woman},
+        {{"--unknown-gender=man", "import", "p.vcf"},
+         "",
+         CliCommand::Import,
+         "p.vcf",
+         false,
+         UnknownGender::Man},
+        {{"import", "p.vcf", "--unknown-gender", "skip"},
+         "",
+         CliCommand::Import,
+         "p.vcf",
+         false,
+         UnknownGender::Skip},
+        // The file is the argument after the command, whatever it looks like.
+        {{"import", "--dry-run"}, "", CliCommand::Import, "--dry-run", false, UnknownGender::Skip},
+        {{"export", "birthdays.ics"}, "", CliCommand::Export, "birthdays.ics", false, UnknownGender::Skip},
+        {{"import"}, "import needs a contacts file", CliCommand::List, "", false, UnknownGender::Skip},
+        {{"import", ""}, "import needs a contacts file", CliCommand::List, "", false, UnknownGender::Skip},
+        {{"export"}, "export needs a calendar file", CliCommand::List, "", false, UnknownGender::Skip},
+        {{"import", "a", "export", "b"},
+         "only one command",
+         CliCommand::List,
+         "",
+         false,
+         UnknownGender::Skip},
+        {{"list", "import", "a"}, "only one command", CliCommand::List, "", false, UnknownGender::Skip},
+        {{"import", "a", "--unknown-gender", "other"},
+         "--unknown-gender needs man, woman or skip",
+         CliCommand::List,
+         "",
+         false,
+         UnknownGender::Skip},
+        {{"import", "a", "--unknown-gender"},
+         "--unknown-gender needs man, woman or skip",
+         CliCommand::List,
+         "",
+         false,
+         UnknownGender::Skip},
+        {{"--dry-run", "list"},
+         "--dry-run and --unknown-gender are for import",
+         CliCommand::List,
+         "",
+         false,
+         UnknownGender::Skip},
+        {{"export", "b.ics", "--unknown-gender", "man"},
+         "--dry-run and --unknown-gender are for import",
+         CliCommand::List,
+         "",
+         false,
+         UnknownGender::Skip},
+        {{"import", "a", "--dry-run=yes"},
+         "--dry-run takes no value",
+         CliCommand::List,
+         "",
+         false,
+         UnknownGender::Skip},
+    };
+    for (const Row& row : rows) {
+        std::string joined;
+        for (const std::string& a : row.args)
+            joined += a + " ";
+        SCOPED_TRACE(joined);
+        CliOptions options;
+        EXPECT_EQ(ParseCliOptions(row.args, options), row.problem);
+        if (*row.problem) continue;
+        EXPECT_EQ(options.command, row.command);
+        EXPECT_EQ(options.commandFile, row.file);
+        EXPECT_EQ(options.dryRun, row.dryRun);
+        EXPECT_EQ(options.unknownGender, row.gender);
+    }
+}
