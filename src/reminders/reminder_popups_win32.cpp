@@ -6,9 +6,11 @@
 
 #include "data/list_fill_win32.h"
 #include "framework/list_ctrl.h"
+#include "framework/motion_setting_win32.h"
 #include "framework/wide_text.h"
 #include "reminders/mail_link.h"
 #include "reminders/popup/popup_icon_win32.h"
+#include "reminders/popup/popup_motion.h"
 #include "reminders/reminder_popup.h"
 
 static_assert(kTextNoPrefix == DT_NOPREFIX, "the reminder's lines are drawn without prefix processing");
@@ -35,6 +37,7 @@ void FillReminderPopup(CPopupCore& popup, HINSTANCE module, const ReminderIcons&
                        const ReminderTexts& texts, bool male) {
     FillReminderPopup(popup, texts, LoadPopupIcon(module, male ? icons.man : icons.woman, 32),
                       LoadPopupIcon(module, icons.close, 16));
+    popup.m_nAnimation = AnimationFor(popup.m_nAnimation, ClientAreaAnimationOn());
 }
 
 CReminderPopups::CReminderPopups(HINSTANCE instance, const ReminderIcons& icons)
@@ -48,6 +51,7 @@ CReminderPopups::~CReminderPopups() {
 void CReminderPopups::CheckReminders(const CListCtrl& list, int16_t notifyDays, HWND owner) {
     // The rows in the order shown, with the texts they show: the popups say
     // exactly what the list says.
+    std::vector<DueReminder> due;
     const int rows = list.GetItemCount();
     for (int index = 0; index < rows; ++index) {
         const CListRow* row = RowOfItemData(list.GetItemData(index));
@@ -55,12 +59,20 @@ void CReminderPopups::CheckReminders(const CListCtrl& list, int16_t notifyDays, 
         const CItem& item = *row->m_pItem;
         ReminderPerson person = ReminderPerson::Of(item);
         if (IsOpenFor(person)) continue;
-        const CPopupControl& popup = OpenReminder(
-            MakeReminderTexts(item, row->m_texts.age, row->m_texts.birthday), item.m_bMale, owner);
-        // A popup whose window could not be made shows nothing: the next
-        // check may try again.
-        if (popup.GetSafeHwnd()) m_people.emplace(&popup, std::move(person));
+        due.push_back({std::move(person), MakeReminderTexts(item, row->m_texts.age, row->m_texts.birthday),
+                       item.m_bMale});
     }
+    m_hOwner = owner;
+    m_quiet.Offer(std::move(due));
+}
+
+void CReminderPopups::OpenDueReminder(const DueReminder& reminder) {
+    // The same person twice in one list gets one popup.
+    if (IsOpenFor(reminder.person)) return;
+    const CPopupControl& popup = OpenReminder(reminder.texts, reminder.male, m_hOwner);
+    // A popup whose window could not be made shows nothing: the next
+    // check may try again.
+    if (popup.GetSafeHwnd()) m_people.emplace(&popup, reminder.person);
 }
 
 bool CReminderPopups::IsOpenFor(const ReminderPerson& person) const {
