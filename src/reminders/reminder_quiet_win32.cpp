@@ -10,8 +10,8 @@ static_assert(static_cast<int>(NotificationState::NotPresent) == QUNS_NOT_PRESEN
               static_cast<int>(NotificationState::RunningD3dFullScreen) == QUNS_RUNNING_D3D_FULL_SCREEN &&
               static_cast<int>(NotificationState::PresentationMode) == QUNS_PRESENTATION_MODE &&
               static_cast<int>(NotificationState::AcceptsNotifications) == QUNS_ACCEPTS_NOTIFICATIONS &&
-              static_cast<int>(NotificationState::QuietTime) == QUNS_QUIET_TIME &&
-              static_cast<int>(NotificationState::App) == QUNS_APP);
+              static_cast<int>(NotificationState::QuietTime) == QUNS_QUIET_TIME);
+// QUNS_APP (7) comes with the Windows 8 headers, beyond the version built for.
 
 NotificationState ShellNotificationState() {
     using QueryFn = HRESULT(WINAPI*)(QUERY_USER_NOTIFICATION_STATE*);

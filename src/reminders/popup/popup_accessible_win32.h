@@ -5,6 +5,13 @@
 // text (set to the popup's message), its role is an alert, and an alert
 // event is raised when it has come into view.
 
+#include <oleacc.h>
+
+// The object itself, with one reference for the caller: it takes over the
+// reference to `standard`, the window's standard client object, or answers
+// alone without one.
+IAccessible* CreatePopupAccessible(HWND popup, IAccessible* standard);
+
 // The popup's answer to WM_GETOBJECT: for the client area, the standard
 // object of the window with the role of an alert and the window's text as
 // its name; anything else is left to DefWindowProc (`handled` false).
