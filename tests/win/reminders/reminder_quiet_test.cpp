@@ -18,6 +18,7 @@
 #include "data/list_fill_win32.h"
 #include "framework/list_ctrl.h"
 #include "reminders/popup/popup_accessible_win32.h"
+#include "reminders/popup/theme_gradient.h"
 #include "reminders/reminder_popups_win32.h"
 #include "reminders/reminder_quiet_win32.h"
 #include "win/support/win_test_util.h"
@@ -234,6 +235,39 @@ TEST_F(QuietCheck, APopupIsNamedByItsMessageAndReadAsAnAlert) {
     window->Release();
     object->Release();
     if (SUCCEEDED(com)) ::CoUninitialize();
+}
+
+// A change of the contrast setting or of the system colours reaches every
+// open popup and draws it anew in the colours of the moment (wine refuses
+// to turn high contrast on, ERROR_INVALID_SPI_VALUE: which painter high
+// contrast makes is shown natively; here, that the change gets through).
+TEST_F(QuietCheck, ContrastAndColourChangesRedrawOpenPopups) {
+    Add(u"Anna", 10, false, u"");
+    Add(u"Bert", 12, true, u"");
+    Fill();
+    Check();
+    ASSERT_EQ(m_reminders->Popups().size(), 2u);
+    const CPopupCore& core = m_reminders->Popups()[0]->Core();
+    const CPopupCore& other = m_reminders->Popups()[1]->Core();
+    ASSERT_TRUE(PumpUntil([&] { return core.m_nState == PopupShowing && other.m_nState == PopupShowing; }));
+    const HWND popup = m_reminders->Popups()[0]->GetSafeHwnd();
+
+    const CPopupPaintManager* painter = core.m_pPainter.get();
+    ::SendMessageW(popup, WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
+    EXPECT_EQ(core.m_pPainter.get(), painter) << "other settings leave the look alone";
+
+    ::SendMessageW(popup, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+    EXPECT_NE(core.m_pPainter.get(), painter) << "a new painter in the colours of now";
+    EXPECT_EQ(core.m_nTheme, 2);
+    EXPECT_NE(dynamic_cast<const CPopupThemeGradient*>(core.m_pPainter.get()), nullptr)
+        << "high contrast is off";
+
+    // As Windows sends it to every top-level window.
+    const CPopupPaintManager* painters[] = {core.m_pPainter.get(), other.m_pPainter.get()};
+    ::SendMessageTimeoutW(HWND_BROADCAST, WM_SYSCOLORCHANGE, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+    PumpPending();
+    EXPECT_NE(core.m_pPainter.get(), painters[0]);
+    EXPECT_NE(other.m_pPainter.get(), painters[1]);
 }
 
 } // namespace
