@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "framework/dpi_win32.h"
+#include "framework/motion_setting_win32.h"
 #include "framework/wide_text.h"
 #include "reminders/mail_link.h"
 #include "reminders/popup/popup_icon_win32.h"
+#include "reminders/popup/popup_motion.h"
 #include "reminders/popup/popup_stacking.h"
 #include "reminders/reminder_follow_up.h"
 #include "reminders/reminder_popup.h"
@@ -37,6 +39,7 @@ void FillReminderPopup(CPopupCore& popup, HINSTANCE module, const ReminderIcons&
     const ReminderPopupSizes sizes = ReminderSizes(scale);
     FillReminderPopup(popup, texts, LoadPopupIcon(module, male ? icons.man : icons.woman, sizes.personIcon),
                       LoadPopupIcon(module, icons.close, sizes.closeIcon), scale);
+    popup.m_nAnimation = AnimationFor(popup.m_nAnimation, ClientAreaAnimationOn());
 }
 
 PopupScale ScaleAtCorner(const Rect& workArea) {
@@ -54,18 +57,27 @@ CReminderPopups::~CReminderPopups() {
 void CReminderPopups::CheckReminders(const CPeople& people, int16_t notifyDays, HWND owner) {
     // The rows in the order shown, with the texts they show: the popups say
     // exactly what the list says.
+    std::vector<DueReminder> due;
     for (size_t index = 0; index < people.Size(); ++index) {
         const CPerson& row = people.Row(index);
         if (!IsDue(row.m_texts.daysLeft, notifyDays)) continue;
         const CItem& item = row.m_item;
         ReminderPerson person = ReminderPerson::Of(item);
         if (IsOpenFor(person)) continue;
-        const CPopupControl& popup =
-            OpenReminder(MakeReminderTexts(item, row.m_texts.age, row.m_texts.birthday), item.m_bMale, owner);
-        // A popup whose window could not be made shows nothing: the next
-        // check may try again.
-        if (popup.GetSafeHwnd()) m_people.emplace(&popup, std::move(person));
+        due.push_back({std::move(person), MakeReminderTexts(item, row.m_texts.age, row.m_texts.birthday),
+                       item.m_bMale});
     }
+    m_hOwner = owner;
+    m_quiet.Offer(std::move(due));
+}
+
+void CReminderPopups::OpenDueReminder(const DueReminder& reminder) {
+    // The same person twice in one list gets one popup.
+    if (IsOpenFor(reminder.person)) return;
+    const CPopupControl& popup = OpenReminder(reminder.texts, reminder.male, m_hOwner);
+    // A popup whose window could not be made shows nothing: the next
+    // check may try again.
+    if (popup.GetSafeHwnd()) m_people.emplace(&popup, reminder.person);
 }
 
 void CReminderPopups::CloseRemindersOfPeopleGone(const CPeople& people) {
@@ -84,6 +96,13 @@ void CReminderPopups::CloseRemindersOfPeopleGone(const CPeople& people) {
         // Deleted without a report: the popup's window goes with it.
         if (open != m_popups.end()) m_popups.erase(open);
     }
+    // A reminder still waiting for quiet to end would show what the list no
+    // longer has: it goes too, and the next check offers the changed person
+    // anew.
+    std::vector<ReminderPerson> waiting;
+    for (const DueReminder& reminder : m_quiet.Waiting())
+        waiting.push_back(reminder.person);
+    m_quiet.Forget(RemindersOfPeopleGone(waiting, people));
 }
 
 bool CReminderPopups::IsOpenFor(const ReminderPerson& person) const {

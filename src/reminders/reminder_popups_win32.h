@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "reminders/popup/popup_control_win32.h"
 #include "reminders/popup/popup_resources_win32.h"
 #include "reminders/reminder_person.h"
+#include "reminders/reminder_quiet.h"
+#include "reminders/reminder_quiet_win32.h"
 #include "reminders/reminder_rule.h"
 
 // Icon resources of a reminder popup: the person icons (32 x 32 at 96 DPI)
@@ -32,8 +35,10 @@ PopupScale ScaleAtCorner(const Rect& workArea);
 
 // The program's reminders: one popup for each person due, stacked above the
 // corner of the work area, kept while it is open. The owner window hands
-// its WM_POPUP_NOTIFY messages to OnPopupNotify.
-class CReminderPopups {
+// its WM_POPUP_NOTIFY messages to OnPopupNotify. While Windows asks for
+// quiet (a presentation, a full-screen program) the popups wait and open
+// once it is over.
+class CReminderPopups : private ReminderQuietHost {
   public:
     // The icons come from `instance`'s resources.
     CReminderPopups(HINSTANCE instance, const ReminderIcons& icons);
@@ -42,14 +47,21 @@ class CReminderPopups {
     // Deletes the popups still open, the last one first, without reports.
     ~CReminderPopups();
 
+    // Where the notification state comes from; ShellNotificationState
+    // unless told otherwise.
+    void SetNotificationStateSource(std::function<NotificationState()> source) {
+        m_notificationState = std::move(source);
+    }
+
     // For every row of `people` whose Days Left text is due within
     // `notifyDays`, in the order shown, opens a popup with the row's texts,
     // owned by `owner`, unless that person's popup from an earlier check is
-    // still open. Popups already open stay.
+    // still open or waits. Popups already open stay.
     void CheckReminders(const CPeople& people, int16_t notifyDays, HWND owner);
     // Closes, without a report, the popups of people that `people` no longer
-    // has (see RemindersOfPeopleGone), so that no popup shows what the list
-    // does not; the next check opens the popups of changed people anew.
+    // has (see RemindersOfPeopleGone), and forgets their waiting reminders,
+    // so that no popup shows what the list does not; the next check opens
+    // the popups of changed people anew.
     void CloseRemindersOfPeopleGone(const CPeople& people);
     // Creates, fills, places and opens one popup above every other window
     // and keeps it, even when its window cannot be made: it then holds its
@@ -66,9 +78,18 @@ class CReminderPopups {
     LRESULT OnPopupNotify(WPARAM code, LPARAM param);
 
     const std::vector<std::unique_ptr<CPopupControl>>& Popups() const { return m_popups; }
+    // The reminders waiting for the quiet to end, and their recheck timer.
+    const CReminderQuiet& Quiet() const { return m_quiet; }
+    HWND RecheckTimerWindow() const { return m_recheckTimer.GetSafeHwnd(); }
 
   private:
     bool IsOpenFor(const ReminderPerson& person) const;
+
+    // What the hold-back asks of us.
+    NotificationState QueryNotificationState() override { return m_notificationState(); }
+    void OpenDueReminder(const DueReminder& reminder) override;
+    void StartRecheckTimer(unsigned periodMs) override { m_recheckTimer.Start(periodMs); }
+    void StopRecheckTimer() override { m_recheckTimer.Stop(); }
 
     HINSTANCE m_hInstance;
     ReminderIcons m_icons;
@@ -81,4 +102,9 @@ class CReminderPopups {
     Point m_corner{};
     // Whom the popups the check opened are for, until they close.
     std::map<const CPopupControl*, ReminderPerson> m_people;
+    std::function<NotificationState()> m_notificationState = ShellNotificationState;
+    // The owner the last check named, for the reminders that waited.
+    HWND m_hOwner = nullptr;
+    CReminderQuiet m_quiet{*this};
+    CRecheckTimer m_recheckTimer{[this] { m_quiet.OnTimer(); }};
 };

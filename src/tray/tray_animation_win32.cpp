@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "framework/motion_setting_win32.h"
 #include "framework/wide_text.h"
 #include "framework/window_class.h"
 #include "geometry/rect_win32.h"
 #include "tray/tray_area.h"
+#include "tray/tray_motion.h"
 
 static_assert(sizeof(void*) != 4 || (sizeof(APPBARDATA) == 36 && sizeof(ANIMATIONINFO) == 8));
 
@@ -22,9 +24,12 @@ BOOL CALLBACK VisitTaskbarWindow(HWND window, LPARAM walk) {
     return reinterpret_cast<CTrayAreaWalk*>(walk)->Visit(name, ToRect(rc)) == TrayWalk::Continue;
 }
 
+// The caption animation is drawn only while the user lets Windows animate.
 bool MinimizeAnimationOn() {
     ANIMATIONINFO info{sizeof info, 0};
-    return ::SystemParametersInfoW(SPI_GETANIMATION, sizeof info, &info, 0) && info.iMinAnimate != 0;
+    const bool minimize =
+        ::SystemParametersInfoW(SPI_GETANIMATION, sizeof info, &info, 0) && info.iMinAnimate != 0;
+    return TrayTripAnimated(minimize, ClientAreaAnimationOn());
 }
 
 void SetVisibleStyle(HWND window, bool visible) {

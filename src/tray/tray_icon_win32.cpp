@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "framework/unique_handle.h"
 #include "framework/window_class.h"
@@ -21,6 +22,23 @@ static_assert(sizeof(void*) != 4 || kRecordSize == 952);
 
 static_assert(tray_mouse::kRButtonUp == WM_RBUTTONUP && tray_mouse::kLButtonDblClk == WM_LBUTTONDBLCLK &&
               tray_mouse::kLButtonDown == WM_LBUTTONDOWN && tray_mouse::kMouseMove == WM_MOUSEMOVE);
+static_assert(tray_mouse::kContextMenu == WM_CONTEXTMENU && tray_mouse::kSelect == NIN_SELECT &&
+              tray_mouse::kKeySelect == NIN_KEYSELECT && kTrayIconVersion == NOTIFYICON_VERSION);
+
+// Where the shell shows the icon (Windows 7 on; looked up at run time).
+std::optional<RECT> IconRect(const NOTIFYICONDATAW& record) {
+    using GetRectFn = HRESULT(WINAPI*)(const NOTIFYICONIDENTIFIER*, RECT*);
+    const auto getRect = reinterpret_cast<GetRectFn>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleW(L"shell32.dll"), "Shell_NotifyIconGetRect")));
+    if (!getRect) return std::nullopt;
+    NOTIFYICONIDENTIFIER id{};
+    id.cbSize = sizeof id;
+    id.hWnd = record.hWnd;
+    id.uID = record.uID;
+    RECT rc{};
+    if (FAILED(getRect(&id, &rc))) return std::nullopt;
+    return rc;
+}
 } // namespace
 
 UINT TaskbarCreatedMessage() {
@@ -72,6 +90,7 @@ bool CTrayIcon::CreateTrayIcon(CWnd* parent, HINSTANCE instance, HICON icon, UIN
 
     const bool added = ::Shell_NotifyIconW(NIM_ADD, &m_tnd) != FALSE;
     m_state.Created(added);
+    if (added) SetIconVersion();
     return added;
 }
 
@@ -115,6 +134,14 @@ void CTrayIcon::ReAddIcon() {
     // a lost icon, so the refusal does not stop the re-adds for good.
     if (!shown) shown = ::Shell_NotifyIconW(NIM_MODIFY, &m_tnd) != FALSE;
     m_state.ReAdded(shown);
+    if (shown) SetIconVersion();
+}
+
+void CTrayIcon::SetIconVersion() {
+    NOTIFYICONDATAW record = m_tnd;
+    record.uVersion = NOTIFYICON_VERSION;
+    // A shell that refuses speaks the old messages: the mouse still works.
+    ::Shell_NotifyIconW(NIM_SETVERSION, &record);
 }
 
 void CTrayIcon::RemoveIcon() {
@@ -124,11 +151,13 @@ void CTrayIcon::RemoveIcon() {
 }
 
 LRESULT CTrayIcon::HandleTrayMessage(WPARAM wParam, LPARAM lParam) {
-    switch (DecideTrayAction(wParam, m_tnd.uID, m_hTarget != nullptr, static_cast<uint64_t>(lParam))) {
+    switch (m_menuRequests.Decide(wParam, m_tnd.uID, m_hTarget != nullptr, static_cast<uint64_t>(lParam))) {
     case TrayAction::NotOurs:
         return 0;
     case TrayAction::ShowMenu:
-        return ShowTrayMenu();
+        return ShowTrayMenu(false);
+    case TrayAction::KeyMenu:
+        return ShowTrayMenu(true);
     case TrayAction::OpenDefault:
         return PostDefaultCommand();
     case TrayAction::None:
@@ -139,7 +168,7 @@ LRESULT CTrayIcon::HandleTrayMessage(WPARAM wParam, LPARAM lParam) {
 
 void CTrayIcon::PrepareTrayMenu(HMENU) {}
 
-LRESULT CTrayIcon::ShowTrayMenu() {
+LRESULT CTrayIcon::ShowTrayMenu(bool fromKeyboard) {
     const UniqueHmenu menu(::LoadMenuW(m_hInstance, MAKEINTRESOURCEW(m_tnd.uID)));
     if (!menu) return 0;
     const HMENU popup = ::GetSubMenu(menu.get(), 0);
@@ -149,12 +178,23 @@ LRESULT CTrayIcon::ShowTrayMenu() {
 
     POINT cursor{};
     ::GetCursorPos(&cursor);
+    UINT align = 0;
+    if (fromKeyboard) {
+        if (const std::optional<RECT> icon = IconRect(m_tnd)) {
+            // Opening upwards from the icon's top-left corner, as the taskbar's own menus do.
+            cursor = {icon->left, icon->top};
+            align = TPM_BOTTOMALIGN;
+        }
+    }
     // Without the foreground the menu would not close when the user clicks
     // elsewhere, and without the posted WM_NULL it could not be opened again
     // at once: the known rules for menus of notification icons.
     ::SetForegroundWindow(m_hTarget);
-    ::TrackPopupMenu(popup, 0, cursor.x, cursor.y, 0, m_hTarget, nullptr);
+    ::TrackPopupMenu(popup, align, cursor.x, cursor.y, 0, m_hTarget, nullptr);
     ::PostMessageW(m_hTarget, WM_NULL, 0, 0);
+    // The keyboard goes back to the icon; a shell that cannot, leaves it
+    // where it is.
+    if (fromKeyboard) ::Shell_NotifyIconW(NIM_SETFOCUS, &m_tnd);
     return 1;
 }
 

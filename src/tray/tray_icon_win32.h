@@ -5,6 +5,7 @@
 
 #include "framework/wnd.h"
 #include "tray/tray_icon_state.h"
+#include "tray/tray_message.h"
 
 // The notification icon's mouse messages reach its window as this message;
 // wParam is the icon id, lParam the mouse message.
@@ -44,7 +45,10 @@ class CTrayIcon : public CWnd {
     // For a mouse message of the icon (wParam the icon id, lParam's low word
     // the message): a right-button release shows the context menu at the
     // cursor, a double-click posts the default command to the target window.
-    // 0 for another icon or when there is no target window; otherwise 1.
+    // From the keyboard (the shell speaks version 3 to the icon): Enter or
+    // Space posts the default command, the menu key or Shift+F10 shows the
+    // menu at the icon. 0 for another icon or when there is no target
+    // window; otherwise 1.
     LRESULT HandleTrayMessage(WPARAM wParam, LPARAM lParam);
     // Called with the context menu's pop-up just before it is shown.
     virtual void PrepareTrayMenu(HMENU popup);
@@ -62,13 +66,18 @@ class CTrayIcon : public CWnd {
     CTrayIconState m_state; // m_bEnabled, m_bHidden, m_bRemoved
     // The position of the menu's default item, which a double-click runs.
     UINT m_nDefaultMenuItem = 0;
+    CTrayMenuRequests m_menuRequests;
 
   private:
     LRESULT OnSettingChange(WPARAM wParam, LPARAM lParam);
     // Adds the stored record again after the shell may have lost it.
     void ReAddIcon();
     void RemoveIcon();
-    LRESULT ShowTrayMenu();
+    // Asks the shell for the version 3 messages, which the keyboard needs.
+    void SetIconVersion();
+    // The menu at the cursor, or for the keyboard at the icon (where the
+    // shell can say where it is), giving the keyboard back to the icon.
+    LRESULT ShowTrayMenu(bool fromKeyboard);
     LRESULT PostDefaultCommand();
 
     static const MessageEntry<CTrayIcon> kMessageTable[];

@@ -79,6 +79,7 @@ double ColorDistance(ColorRef a, ColorRef b) {
 CColorManager::CColorManager(const ColorSystemState& system) {
     const bool trueColor = system.bitsPerPixel > 8;
     m_nVisualScheme = DetectVisualScheme(system);
+    m_bHighContrast = system.highContrast;
     for (int i = 0; i < static_cast<int>(system.sysColors.size()); ++i)
         m_colors[i] = system.sysColors[i];
     DeriveColors(trueColor);

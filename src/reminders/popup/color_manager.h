@@ -9,11 +9,14 @@
 // the same index, 30 and above are derived.
 enum ColorNumber : int {
     COLOR_NUMBER_WINDOW = 5,
+    COLOR_NUMBER_WINDOWTEXT = 8,
     COLOR_NUMBER_HIGHLIGHT = 13,
+    COLOR_NUMBER_HIGHLIGHTTEXT = 14,
     COLOR_NUMBER_BTNFACE = 15,
     COLOR_NUMBER_BTNSHADOW = 16,
     COLOR_NUMBER_BTNTEXT = 18,
     COLOR_NUMBER_BTNHIGHLIGHT = 20,
+    COLOR_NUMBER_HOTLIGHT = 26,
     COLOR_NUMBER_POPUP_FACE = 30,
     COLOR_NUMBER_BUTTON_HOT = 31,
     COLOR_NUMBER_BUTTON_BORDER = 32,
@@ -26,6 +29,9 @@ struct ColorSystemState {
     std::array<ColorRef, 30> sysColors{}; // by system colour index 0..29
     int bitsPerPixel = 32;
     bool themeActive = false;
+    // The user's high-contrast setting is on: the system colours are the
+    // only ones to draw with.
+    bool highContrast = false;
     // File and colour name of the visual style, when they could be read.
     std::optional<std::u16string> themeFileName;
     std::optional<std::u16string> themeColorName;
@@ -58,6 +64,7 @@ class CColorManager {
     CPaintManagerColorGradient m_grcFace;
     CPaintManagerColorGradient m_grcBand;
     int m_nVisualScheme = 0;
+    bool m_bHighContrast = false;
 
   private:
     void DeriveColors(bool trueColor);

@@ -50,8 +50,9 @@ void CPopupPaintManager::PaintButtonFace(PopupCanvas& dc, const Rect& rect, bool
 }
 
 void CPopupPaintManager::PaintItem(PopupCanvas& dc, const CPopupCore& popup, const CPopupItem& item) const {
-    if (item.m_clrBack != kColorNone) dc.FillSolid(item.m_rcItem, item.m_clrBack);
-    if (item.m_clrBorder != kColorNone)
+    const bool ownColors = m_clrSystemLink == kColorNone;
+    if (ownColors && item.m_clrBack != kColorNone) dc.FillSolid(item.m_rcItem, item.m_clrBack);
+    if (ownColors && item.m_clrBorder != kColorNone)
         DrawScaledFrame(dc, item.m_rcItem, item.m_clrBorder, item.m_clrBorder);
 
     const bool hot = popup.IsHot(item);
@@ -78,6 +79,7 @@ void CPopupPaintManager::PaintItem(PopupCanvas& dc, const CPopupCore& popup, con
                                           item.m_nFormat | kTextCalcRect, font);
         text.top = (text.top + text.bottom - height) / 2;
     }
-    const ColorRef color = item.m_clrText != kColorNone ? item.m_clrText : m_clrDefaultText;
+    ColorRef color = item.m_clrText != kColorNone ? item.m_clrText : m_clrDefaultText;
+    if (!ownColors) color = item.m_bHyperLink ? m_clrSystemLink : m_clrDefaultText;
     dc.PaintText(item.m_strCaption, text, item.m_nFormat, font, color);
 }

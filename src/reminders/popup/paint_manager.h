@@ -53,6 +53,9 @@ class CPopupPaintManager {
     ColorRef m_clrButtonPressed = kColorNone;
     CPaintManagerColorGradient m_clrButtonHotBorder;
     CPaintManagerColorGradient m_clrButtonPressedBorder;
+    // Set, the items' own colours are passed over: captions in
+    // m_clrDefaultText, links in this colour, no item fills or frames.
+    ColorRef m_clrSystemLink = kColorNone;
 
   protected:
     // A size of the 96-DPI look at the painter's DPI.

@@ -35,6 +35,10 @@ const MessageEntry<CPopupControl> CPopupControl::kMessageTable[] = {
     MessageEntry<CPopupControl>::Message(WM_CAPTURECHANGED, &CPopupControl::OnMsgCaptureChanged),
     MessageEntry<CPopupControl>::Message(WM_TIMER, &CPopupControl::OnMsgTimer),
     MessageEntry<CPopupControl>::Message(WM_DESTROY, &CPopupControl::OnMsgDestroy),
+    MessageEntry<CPopupControl>::Message(WM_GETOBJECT, &CPopupControl::OnMsgGetObject),
+    MessageEntry<CPopupControl>::Message(WM_SETTINGCHANGE, &CPopupControl::OnMsgSettingChange),
+    MessageEntry<CPopupControl>::Message(WM_SYSCOLORCHANGE, &CPopupControl::OnMsgColorsChanged),
+    MessageEntry<CPopupControl>::Message(WM_THEMECHANGED, &CPopupControl::OnMsgColorsChanged),
 };
 
 CPopupControl::CPopupControl(const CPopupResources& resources)
@@ -65,6 +69,8 @@ bool CPopupControl::CreatePopupWindow(HWND owner) {
     // WS_POPUP alone: the window starts hidden and empty.
     if (!CreateEx(exStyle, className, nullptr, WS_POPUP, 0, 0, 0, 0, owner, nullptr)) return false;
     m_hOwner = owner;
+    m_bAlerted = false;
+    SetMessageText();
     m_core.OnWindowCreated();
     return true;
 }
@@ -118,6 +124,7 @@ bool CPopupControl::TrackMouseLeave() {
 }
 
 void CPopupControl::NotifyOwner(unsigned code, CPopupItem* item) {
+    AlertOnceShown(code);
     if (!m_hOwner || !::IsWindow(m_hOwner)) return;
     const LPARAM param =
         code == PN_ITEM_CLICKED ? reinterpret_cast<LPARAM>(item) : reinterpret_cast<LPARAM>(this);

@@ -73,6 +73,15 @@ class CPopupControl : public CWnd, private PopupHost, private PopupClockClient {
     LRESULT OnMsgCaptureChanged(WPARAM, LPARAM);
     LRESULT OnMsgTimer(WPARAM, LPARAM);
     LRESULT OnMsgDestroy(WPARAM, LPARAM);
+    // Accessibility and the system's look (popup_control_access_win32.cpp).
+    LRESULT OnMsgGetObject(WPARAM, LPARAM);
+    LRESULT OnMsgSettingChange(WPARAM, LPARAM);
+    LRESULT OnMsgColorsChanged(WPARAM, LPARAM);
+    // Names the window with the popup's message.
+    void SetMessageText();
+    // The first time the popup is in full view after Open, accessibility
+    // tools hear of it.
+    void AlertOnceShown(unsigned code);
 
     static const MessageEntry<CPopupControl> kMessageTable[];
 
@@ -81,6 +90,7 @@ class CPopupControl : public CWnd, private PopupHost, private PopupClockClient {
     const CPopupResources& m_resources;
     SetLayeredWindowAttributesFn m_pfnSetLayeredWindowAttributes = nullptr;
     HWND m_hOwner = nullptr;
+    bool m_bAlerted = false;
     PopupFontCache m_fonts;
     CPopupCore m_core;
 };

@@ -37,6 +37,10 @@ ColorSystemState ReadColorSystemState() {
     for (int i = 0; i < static_cast<int>(state.sysColors.size()); ++i)
         state.sysColors[i] = ::GetSysColor(i);
     state.bitsPerPixel = ScreenBitsPerPixel();
+    HIGHCONTRASTW contrast{sizeof contrast, 0, nullptr};
+    // Without the setting there is no high contrast.
+    state.highContrast = ::SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+                         (contrast.dwFlags & HCF_HIGHCONTRASTON);
     ReadVisualStyle(state);
     return state;
 }
@@ -57,6 +61,10 @@ PopupFont CPopupResources::IconTitleFontAt(int dpi) const {
 const CColorManager& CPopupResources::Colors() const {
     if (!m_pColors) m_pColors = std::make_unique<CColorManager>(ReadColorSystemState());
     return *m_pColors;
+}
+
+void CPopupResources::RefreshColors() const {
+    if (!m_bFixedColors) m_pColors.reset();
 }
 
 const CDrawHelpers& CPopupResources::DrawHelpers() const {

@@ -6,6 +6,7 @@
 #include "reminders/popup/color_manager.h"
 #include "reminders/popup/draw_helpers_win32.h"
 #include "reminders/popup/paint_manager.h"
+#include "reminders/popup/popup_accessible_win32.h"
 #include "reminders/popup/popup_clock_win32.h"
 
 // Reads what the colour set depends on: system colours, colour depth of the
@@ -24,7 +25,7 @@ class CPopupResources : public PopupPaintSource {
     CPopupResources() = default;
     // Colours from the given state instead of the system's.
     explicit CPopupResources(const ColorSystemState& fixed)
-        : m_pColors(std::make_unique<CColorManager>(fixed)) {}
+        : m_bFixedColors(true), m_pColors(std::make_unique<CColorManager>(fixed)) {}
 
     const CColorManager& Colors() const override;
     PopupFont IconTitleFont() const override { return ReadIconTitleFont(); }
@@ -33,8 +34,15 @@ class CPopupResources : public PopupPaintSource {
     CPopupClock& Clock() const { return m_clockWindow.Clock(); }
     // The window whose timers tick the clock, once one has run.
     HWND ClockWindow() const { return m_clockWindow.GetSafeHwnd(); }
+    // Reads the system's colours and contrast setting again, unless they
+    // were given; painters made after this see the new ones.
+    void RefreshColors() const;
+    // COM for the popups' accessible objects.
+    void EnsureCom() const { m_com.Ensure(); }
 
   private:
+    mutable CComApartment m_com; // released last
+    bool m_bFixedColors = false;
     mutable std::unique_ptr<CColorManager> m_pColors;
     mutable std::unique_ptr<CDrawHelpers> m_pDrawHelpers;
     mutable CPopupClockWindow m_clockWindow;

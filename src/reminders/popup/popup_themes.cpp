@@ -3,9 +3,12 @@
 #include "reminders/popup/theme_classic.h"
 #include "reminders/popup/theme_flat.h"
 #include "reminders/popup/theme_gradient.h"
+#include "reminders/popup/theme_high_contrast.h"
 #include "reminders/popup/theme_soft.h"
 
 std::unique_ptr<CPopupPaintManager> CreatePainter(int theme, const PopupPaintSource& source) {
+    // The user's contrast setting wins over every theme.
+    if (source.Colors().m_bHighContrast) return std::make_unique<CPopupThemeHighContrast>(source);
     switch (theme) {
     case ThemeClassic:
         return std::make_unique<CPopupThemeClassic>(source);

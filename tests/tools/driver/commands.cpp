@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include "access_commands.h"
+
 #include "file_commands.h"
 #include "input.h"
 #include "json.h"
@@ -340,5 +342,6 @@ std::string RunCommand(const std::wstring& name, const Args& args, ProcessTable&
     if (RunShellCommand(name, args, result)) return result;
     if (RunFileCommand(name, args, result)) return result;
     if (RunPopupCommand(name, args, result)) return result;
+    if (RunAccessCommand(name, args, result)) return result;
     throw std::runtime_error("unknown command");
 }

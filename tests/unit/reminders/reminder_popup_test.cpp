@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "reminders/popup/popup_text.h"
 #include "reminders/popup/popup_themes.h"
 #include "reminders/popup/theme_gradient.h"
 #include "reminders/reminder_popup.h"
@@ -196,6 +197,34 @@ TEST_F(ReminderPopupTest, PaintsHeadlineBoldAndLinkInItsColour) {
     EXPECT_TRUE(has("text 'anna@example.org' (46,55,270,130) fmt 2048 w400 u Tahoma 003DB2"));
     EXPECT_TRUE(has("icon #134 at 7,19"));
     EXPECT_TRUE(has("icon #133 at 308,14"));
+}
+
+// Screen readers read the popup's lines as one sentence-like text.
+TEST(ReminderPopupText, TheLinesInOrderSeparatedBySpaces) {
+    const struct {
+        const char* name;
+        ReminderTexts texts;
+        std::u16string expected;
+    } rows[] = {
+        {"with an address",
+         {u"Anna Example has birthday!", u"She's 41.", u"Date of birth: 16 December 1985",
+          u"anna@example.org"},
+         u"Anna Example has birthday! She's 41. Date of birth: 16 December 1985 anna@example.org"},
+        {"without an address",
+         {u"Bert Sample has birthday!", u"He's 63.", u"Date of birth: 25.12.1960", u""},
+         u"Bert Sample has birthday! He's 63. Date of birth: 25.12.1960"},
+        {"without a year: no age line",
+         {u"Tom & Jerry has birthday!", u"", u"Date of birth: 7 March", u""},
+         u"Tom & Jerry has birthday! Date of birth: 7 March"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        FakePaintSource source;
+        FakeHost host;
+        CPopupCore popup(host, source, {0, 0, 1280, 800});
+        FillReminderPopup(popup, row.texts, PopupIcon(134, 32, 32, nullptr), PopupIcon(133, 16, 16, nullptr));
+        EXPECT_EQ(PopupMessageText(popup), row.expected);
+    }
 }
 
 } // namespace

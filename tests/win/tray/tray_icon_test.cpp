@@ -386,4 +386,52 @@ TEST_F(TrayIconTest, PutBackAfterTheTaskbarIsRecreated) {
     EXPECT_TRUE(WaitForTrayIcons(0));
 }
 
+// The keyboard on the icon, as a shell that speaks version 3 reports it:
+// Enter or Space opens the window, the menu key or Shift+F10 the menu; the
+// context-menu request that follows a right click opens no second menu.
+TEST_F(TrayIconTest, KeyboardOnTheIcon) {
+    CMenuSpy tray;
+    ASSERT_TRUE(Create(tray, &m_target, TestIcon()));
+    TakePosted(m_target.GetSafeHwnd());
+
+    EXPECT_EQ(1, tray.HandleTrayMessage(129, NIN_KEYSELECT));
+    std::vector<MSG> commands = OfKind(TakePosted(m_target.GetSafeHwnd()), WM_COMMAND);
+    ASSERT_EQ(1u, commands.size());
+    EXPECT_EQ(kOpen, commands[0].wParam);
+    EXPECT_EQ(1, tray.HandleTrayMessage(129, NIN_SELECT)) << "the left press already acted";
+    EXPECT_TRUE(TakePosted(m_target.GetSafeHwnd()).empty());
+
+    struct Row {
+        const char* name;
+        std::vector<UINT> messages; // the last one is watched for a menu
+        bool menu;
+    };
+    const Row rows[] = {
+        {"menu key", {WM_CONTEXTMENU}, true},
+        {"right click: the request after the release", {WM_RBUTTONUP, WM_CONTEXTMENU}, false},
+        {"menu key after a right click", {WM_RBUTTONUP, WM_CONTEXTMENU, WM_CONTEXTMENU}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(::SetCursorPos(520, 320));
+        MenuVisit visit;
+        for (size_t i = 0; i < row.messages.size(); ++i) {
+            visit = MenuVisit{};
+            s_visit = &visit;
+            const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &WhileMenuOpen);
+            ASSERT_NE(0u, timer);
+            EXPECT_EQ(1, tray.HandleTrayMessage(129, row.messages[i]));
+            ::KillTimer(nullptr, timer);
+            s_visit = nullptr;
+        }
+        EXPECT_EQ(row.menu, visit.menuWindow != nullptr);
+        if (row.menu) {
+            // Wine cannot say where the icon is: the menu opens at the cursor.
+            EXPECT_EQ(520, visit.menuRect.left);
+            EXPECT_EQ(320, visit.menuRect.top);
+        }
+        TakePosted(m_target.GetSafeHwnd());
+    }
+}
+
 } // namespace

@@ -1,0 +1,5 @@
+#include "reminders/popup/popup_motion.h"
+
+PopupAnimation AnimationFor(PopupAnimation wanted, bool animationsOn) {
+    return animationsOn ? wanted : AnimateNone;
+}
