@@ -16,6 +16,7 @@
 
 #include "contact_people.h"
 #include "contacts/contacts_file.h"
+#include "utf16_bytes.h"
 
 namespace {
 
@@ -154,13 +155,7 @@ std::string WriteCard(const Contact& p, CFuzzBytes& in, const std::string& lineE
 }
 
 std::string Utf16File(const std::string& utf8, bool bigEndian) {
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (char16_t unit : Utf8ToUtf16(utf8)) {
-        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
-        bytes += bigEndian ? high : low;
-        bytes += bigEndian ? low : high;
-    }
-    return bytes;
+    return (bigEndian ? "\xFE\xFF" : "\xFF\xFE") + Utf16Bytes(Utf8ToUtf16(utf8), bigEndian);
 }
 
 } // namespace

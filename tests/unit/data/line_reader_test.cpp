@@ -27,11 +27,13 @@ struct ReadResult {
     std::vector<std::u16string> warnings;
 };
 
-// Reads the whole content with the loader's buffer size.
-ReadResult ReadAll(const std::string& content) {
+// Reads the whole content with the loader's buffer size, as bytes of the
+// ANSI code page or of UTF-8.
+template <class Units = AnsiUnits> ReadResult ReadAll(const std::string& content) {
     ReadResult result;
-    CLineReader reader(MemoryOpener({{u"f", content}}),
-                       [&result](const std::u16string& text) { result.warnings.push_back(text); });
+    CBasicLineReader<Units> reader(MemoryOpener({{u"f", content}}), [&result](const std::u16string& text) {
+        result.warnings.push_back(text);
+    });
     EXPECT_TRUE(reader.Open(u"f"));
     std::vector<char> buffer(CLineReader::kBufferSize);
     for (int guard = 0; guard < 100000; ++guard) {
@@ -345,16 +347,9 @@ TEST(Utf8LineReader, AWellFormedCharacterIsNeverCutInTwo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::u16string> warnings;
-        CBasicLineReader<Utf8Units> reader(MemoryOpener({{u"f", c.bytes}}),
-                                           [&](const std::u16string& text) { warnings.push_back(text); });
-        ASSERT_TRUE(reader.Open(u"f"));
-        std::vector<char> buffer(CLineReader::kBufferSize);
-        std::vector<Delivery> lines;
-        while (const uint64_t line = reader.GetNextLine(buffer.data(), CLineReader::kBufferSize))
-            lines.push_back({line, std::string(buffer.data())});
-        EXPECT_EQ(lines, c.expected);
-        EXPECT_EQ(warnings.size(), c.warnings);
+        const ReadResult read = ReadAll<Utf8Units>(c.bytes);
+        EXPECT_EQ(read.lines, c.expected);
+        EXPECT_EQ(read.warnings.size(), c.warnings);
     }
 }
 
@@ -419,16 +414,9 @@ TEST(Utf8LineReader, ABrokenCharacterAtALinesEndIsReadAsTheDecoderReadsIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::u16string> warnings;
-        CBasicLineReader<Utf8Units> reader(MemoryOpener({{u"f", c.bytes}}),
-                                           [&](const std::u16string& text) { warnings.push_back(text); });
-        ASSERT_TRUE(reader.Open(u"f"));
-        std::vector<char> buffer(CLineReader::kBufferSize);
-        std::vector<Delivery> lines;
-        while (const uint64_t line = reader.GetNextLine(buffer.data(), CLineReader::kBufferSize))
-            lines.push_back({line, std::string(buffer.data())});
-        EXPECT_EQ(lines, c.expected);
-        EXPECT_EQ(warnings.size(), c.warnings);
+        const ReadResult read = ReadAll<Utf8Units>(c.bytes);
+        EXPECT_EQ(read.lines, c.expected);
+        EXPECT_EQ(read.warnings.size(), c.warnings);
     }
 }
 
