@@ -153,7 +153,7 @@ void CFennoraDlg::ShowSavedChange(const PersonChange& change) {
     // The people as the saved file reads: every line after the changed one
     // has moved, and the writer finds a line by its place. Everyone else
     // keeps his key.
-    m_pItems->Load(m_personStore.WrittenPeople());
+    m_pItems->Load(m_personStore.TakeWrittenPeople());
     std::optional<size_t> select;
     if (change.kind != PersonChange::Kind::Remove) {
         const std::optional<int32_t> number = m_personStore.WrittenNumber();

@@ -29,9 +29,9 @@ class CPersonStore {
     // Whether the file on disk is still exactly what the last save wrote.
     bool IsOwnSave() const;
     // The people of the file as the last save wrote it, with where each was
-    // read from; and the number the writer gave a person it added (none
-    // for a replaced one, who keeps his).
-    CPersonRecords WrittenPeople() const;
+    // read from, handed over once; and the number the writer gave a person
+    // it added (none for a replaced one, who keeps his).
+    CPersonRecords TakeWrittenPeople();
     std::optional<int32_t> WrittenNumber() const { return m_nAddedNumber; }
 
   private:
@@ -41,6 +41,6 @@ class CPersonStore {
     };
     static std::optional<Stamp> CurrentStamp();
     std::optional<Stamp> m_written;
-    std::string m_strWrittenBytes;
+    CPersonRecords m_writtenPeople;
     std::optional<int32_t> m_nAddedNumber;
 };

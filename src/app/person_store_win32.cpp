@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "data/byte_file_memory.h"
-#include "data/data_file.h"
+#include <utility>
+
 #include "data/data_file_store_win32.h"
 #include "data/data_file_win32.h"
 #include "data/data_file_writer.h"
@@ -51,15 +51,8 @@ bool CPersonStore::IsOwnSave() const {
     return now && now->size == m_written->size && now->writeTime == m_written->writeTime;
 }
 
-CPersonRecords CPersonStore::WrittenPeople() const {
-    CPersonRecords people;
-    // The bytes are those just written: they read without a failure, and
-    // overlong lines were warned about when the list was read.
-    ReadDataFileWithSources(MemoryBytesOpener(m_strWrittenBytes), u"", ThreadAnsiCoding().decoding, nullptr,
-                            [&](const CItem& item, const RecordSource& source) {
-                                people.push_back(CPersonRecord{item, source});
-                            });
-    return people;
+CPersonRecords CPersonStore::TakeWrittenPeople() {
+    return std::exchange(m_writtenPeople, {});
 }
 
 EditReply CPersonStore::Save(const PersonChange& change, bool asUtf8) {
@@ -79,12 +72,12 @@ EditReply CPersonStore::Save(const PersonChange& change, bool asUtf8) {
         edit.kind = DataFileEdit::Kind::Remove;
         break;
     }
-    const DataFileWrite write =
+    DataFileWrite write =
         ChangeDataFile(Win32DataFileStore(), ToU16(DataFilePath()), edit, ThreadAnsiCoding());
     switch (write.status) {
     case WriteStatus::Written:
         m_written = CurrentStamp();
-        m_strWrittenBytes = write.bytes;
+        m_writtenPeople = std::move(write.records);
         m_nAddedNumber.reset();
         if (!write.numbers.empty()) m_nAddedNumber = static_cast<int32_t>(write.numbers.front());
         return Reply(EditReply::Kind::Saved, u"");

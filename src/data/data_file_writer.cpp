@@ -216,13 +216,19 @@ std::string LineEndBytes(std::u16string_view lineEnd, TextEncoding encoding) {
 }
 
 // Reads bytes back and compares their records with expected.
+// Whether bytes read as the expected records; if so, records holds them
+// with their lines.
 bool ReadsAsExpected(const std::string& bytes, const DataFileDecoding& decoding,
-                     const std::vector<CItem>& expected) {
+                     const std::vector<CItem>& expected, CPersonRecords& records) {
     FileRead read;
     if (!ReadRecords(bytes, decoding, read) || read.records.size() != expected.size()) return false;
     for (size_t i = 0; i < expected.size(); ++i) {
         if (!SameRecord(read.records[i].item, expected[i])) return false;
     }
+    records.clear();
+    records.reserve(read.records.size());
+    for (Record& record : read.records)
+        records.push_back({std::move(record.item), std::move(record.source)});
     return true;
 }
 
@@ -263,7 +269,7 @@ DataFileWrite NewFile(const DataFileEdit& edit, const DataFileCoding& coding) {
             result.bytes += line.bytes + lineEnd;
             expected.push_back(line.expected);
         }
-        if (!ReadsAsExpected(result.bytes, coding.decoding, expected)) {
+        if (!ReadsAsExpected(result.bytes, coding.decoding, expected, result.records)) {
             failure = Failure(WriteStatus::ReadsDifferently, kReadsDifferently);
             continue;
         }
@@ -472,7 +478,8 @@ DataFileWrite PlanDataFileEdit(const std::string* current, const DataFileEdit& e
     }
     DataFileDecoding decoding = coding.decoding;
     if (convert) decoding.encoding.reset();
-    if (!ReadsAsExpected(out, decoding, expected)) {
+    CPersonRecords records;
+    if (!ReadsAsExpected(out, decoding, expected, records)) {
         if (encoding == TextEncoding::Ansi && !convert && edit.kind != Kind::Remove) {
             DataFileWrite notIn = Failure(WriteStatus::NotInAnsi, kNotInAnsi);
             notIn.field = PersonField::Name;
@@ -484,6 +491,7 @@ DataFileWrite PlanDataFileEdit(const std::string* current, const DataFileEdit& e
     result.bytes = std::move(out);
     result.encoding = writtenEncoding;
     result.numbers = given;
+    result.records = std::move(records);
     return result;
 }
 

@@ -8,6 +8,7 @@
 
 #include "data/data_file.h"
 #include "data/item.h"
+#include "data/people.h"
 #include "data/person_rules.h"
 #include "data/record_source.h"
 
@@ -57,6 +58,9 @@ struct DataFileWrite {
     TextEncoding encoding = TextEncoding::Ansi; // Written: the encoding of the new contents
     bool created = false;                       // Written: there was no file before
     std::vector<int64_t> numbers;               // Written, Add: the numbers the people were given
+    // Written: the records as the new contents read, each with its line, so
+    // that the caller need not read them again.
+    CPersonRecords records;
 };
 
 // The file's new contents after edit, made from its current bytes (nullptr

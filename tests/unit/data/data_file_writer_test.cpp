@@ -108,6 +108,25 @@ Read ReadBack(const std::string& bytes) {
     return read;
 }
 
+void ExpectPeople(const std::vector<CItem>& actual, const std::vector<CItem>& expected);
+
+// The people a written result hands back are those its bytes read as, each
+// with the place and bytes of its line, and they are the expected people.
+void ExpectWrittenPeople(const DataFileWrite& result, const std::vector<CItem>& expected) {
+    const Read read = ReadBack(result.bytes);
+    ExpectPeople(read.items, expected);
+    std::vector<CItem> items;
+    for (const CPersonRecord& record : result.records)
+        items.push_back(record.m_item);
+    ExpectPeople(items, expected);
+    ASSERT_EQ(result.records.size(), read.sources.size());
+    for (size_t i = 0; i < read.sources.size(); ++i) {
+        EXPECT_EQ(result.records[i].m_source.offset, read.sources[i].offset);
+        EXPECT_EQ(result.records[i].m_source.bytes, read.sources[i].bytes);
+        EXPECT_EQ(result.records[i].m_source.known, read.sources[i].known);
+    }
+}
+
 void ExpectPeople(const std::vector<CItem>& actual, const std::vector<CItem>& expected) {
     ASSERT_EQ(actual.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -228,7 +247,7 @@ TEST(DataFileWriter, AddEditAndDeleteInEveryShapeKeepTheOtherLines) {
             std::vector<CItem> people = kShapePeople;
             people.push_back(added);
             people.back().m_nNumber = 4;
-            ExpectPeople(ReadBack(result.bytes).items, people);
+            ExpectWrittenPeople(result, people);
         }
         {
             SCOPED_TRACE("edit");
@@ -244,7 +263,7 @@ TEST(DataFileWriter, AddEditAndDeleteInEveryShapeKeepTheOtherLines) {
             std::vector<CItem> people = kShapePeople;
             people[1] = edited;
             people[1].m_nNumber = 2;
-            ExpectPeople(ReadBack(result.bytes).items, people);
+            ExpectWrittenPeople(result, people);
         }
         for (size_t gone : {size_t{0}, size_t{2}}) {
             SCOPED_TRACE("delete " + std::to_string(gone));
@@ -261,7 +280,7 @@ TEST(DataFileWriter, AddEditAndDeleteInEveryShapeKeepTheOtherLines) {
             EXPECT_EQ(result.bytes, FileOf(expected, shape.form));
             std::vector<CItem> people = kShapePeople;
             people.erase(people.begin() + static_cast<std::ptrdiff_t>(gone));
-            ExpectPeople(ReadBack(result.bytes).items, people);
+            ExpectWrittenPeople(result, people);
         }
     }
 }
@@ -302,7 +321,7 @@ TEST(DataFileWriter, NoFileYetAddMakesOneThatReadsBack) {
     EXPECT_TRUE(result.created);
     EXPECT_EQ(result.encoding, TextEncoding::Ansi);
     EXPECT_EQ(result.bytes, Utf16ToUtf8(kNewDataFileComment) + "\r\n1=Anna;07.03.1985;0;;\r\n");
-    ExpectPeople(ReadBack(result.bytes).items, {Person(u"Anna", 7, 3, 1985, false, u"", 1)});
+    ExpectWrittenPeople(result, {Person(u"Anna", 7, 3, 1985, false, u"", 1)});
 
     // A name the ANSI code page cannot hold: UTF-8 with a mark.
     edit.people = {Person(u"\u0150d\u00f6n \U0001F382", 7, 3, 1985, true, u"")};
@@ -318,7 +337,7 @@ TEST(DataFileWriter, NoFileYetAddMakesOneThatReadsBack) {
     result = PlanDataFileEdit(nullptr, edit, Cp1252());
     ASSERT_EQ(result.status, WriteStatus::Written);
     EXPECT_EQ(result.encoding, TextEncoding::Utf8);
-    ExpectPeople(ReadBack(result.bytes).items, {Person(u"\u00c3\u00a9", 7, 3, 1985, true, u"", 1)});
+    ExpectWrittenPeople(result, {Person(u"\u00c3\u00a9", 7, 3, 1985, true, u"", 1)});
 
     edit.kind = DataFileEdit::Kind::Remove;
     EXPECT_EQ(PlanDataFileEdit(nullptr, edit, Cp1252()).status, WriteStatus::NoFile);
