@@ -97,22 +97,33 @@ bool ReadRecords(std::string_view bytes, const DataFileDecoding& decoding, FileR
         &read.layout);
 }
 
-bool SameRecord(const CItem& a, const CItem& b) {
-    return a.m_nNumber == b.m_nNumber && a.m_strName == b.m_strName && a.m_nDay == b.m_nDay &&
+// Whether a record reads as person under number.
+bool ReadsAs(const CItem& a, const CItem& b, int32_t number) {
+    return a.m_nNumber == number && a.m_strName == b.m_strName && a.m_nDay == b.m_nDay &&
            a.m_nMonth == b.m_nMonth && a.m_nYear == b.m_nYear && a.m_bMale == b.m_bMale &&
            a.m_strEmail == b.m_strEmail;
 }
 
-// Text in an encoding; false when the encoding cannot hold it so that it
-// decodes to the same text.
-bool Encode(std::u16string_view text, TextEncoding encoding, const DataFileCoding& coding, std::string& out) {
-    out.clear();
+bool IsAscii(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
+}
+
+// Text in an encoding, appended to out; false when the encoding cannot hold
+// it so that it decodes to the same text. scratch and back are buffers kept
+// between calls.
+bool AppendEncoded(std::u16string_view text, TextEncoding encoding, const DataFileCoding& coding,
+                   std::string& out, std::string& scratch, std::u16string& back) {
     switch (encoding) {
     case TextEncoding::Ansi: {
-        if (!coding.ansi || !coding.ansi(text, out)) return false;
-        std::u16string back;
-        coding.decoding.ansi(out, back);
-        return back == text;
+        if (!coding.ansi || !coding.ansi(text, scratch)) return false;
+        // No code page maps an ASCII character to another one.
+        if (!IsAscii(text)) {
+            back.clear();
+            coding.decoding.ansi(scratch, back);
+            if (back != text) return false;
+        }
+        out += scratch;
+        return true;
     }
     case TextEncoding::Utf8:
         AppendUtf8(out, text);
@@ -130,14 +141,30 @@ bool Encode(std::u16string_view text, TextEncoding encoding, const DataFileCodin
     return false;
 }
 
-std::u16string DateField(const CItem& person) {
-    std::u16string text;
+bool Encode(std::u16string_view text, TextEncoding encoding, const DataFileCoding& coding, std::string& out) {
+    out.clear();
+    std::string scratch;
+    std::u16string back;
+    return AppendEncoded(text, encoding, coding, out, scratch, back);
+}
+
+void AppendDateField(std::u16string& text, const CItem& person) {
     AppendDecimal(text, person.m_nDay, 2);
     text += u'.';
     AppendDecimal(text, person.m_nMonth, 2);
     text += u'.';
     if (person.m_nYear != 0) AppendDecimal(text, person.m_nYear, 4);
-    return text;
+}
+
+void AppendRecordLineText(std::u16string& text, std::u16string_view key, const CItem& person) {
+    text += key;
+    text += u'=';
+    text += person.m_strName;
+    text += u';';
+    AppendDateField(text, person);
+    text += person.m_bMale ? u";1;" : u";0;";
+    text += person.m_strEmail;
+    text += u';';
 }
 
 DataFileWrite Failure(WriteStatus status, std::u16string message) {
@@ -159,20 +186,29 @@ const char16_t kLinePiece[] =
     u"This person's line in the data file is longer than Fennora reads at once, so Fennora cannot change "
     u"it. Shorten it in a text editor (Open data file).";
 
-// A new line of the file: its text, and the index of the person it holds.
-struct NewLine {
+// The new lines of the file, encoded one after the other.
+struct NewLines {
     std::string bytes;
-    size_t person;
-    CItem expected;
+    std::vector<size_t> ends; // where each line's bytes end
+
+    size_t size() const { return ends.size(); }
+    std::string_view operator[](size_t i) const {
+        const size_t start = i == 0 ? 0 : ends[i - 1];
+        return std::string_view(bytes).substr(start, ends[i] - start);
+    }
 };
 
 // Checks the people and encodes their lines in encoding under their keys.
 // An empty result: lines are made; otherwise why not.
 std::optional<DataFileWrite> MakeLines(const std::vector<CItem>& people,
-                                       const std::vector<std::u16string>& keys,
-                                       const std::vector<int32_t>& numbers, TextEncoding encoding,
-                                       const DataFileCoding& coding, std::vector<NewLine>& lines) {
-    lines.clear();
+                                       const std::vector<std::u16string>& keys, TextEncoding encoding,
+                                       const DataFileCoding& coding, NewLines& lines) {
+    lines.bytes.clear();
+    lines.ends.clear();
+    lines.ends.reserve(people.size());
+    std::u16string text;
+    std::string scratch;
+    std::u16string back;
     for (size_t i = 0; i < people.size(); ++i) {
         const CItem& person = people[i];
         if (auto broken = CheckPerson(person)) {
@@ -181,17 +217,17 @@ std::optional<DataFileWrite> MakeLines(const std::vector<CItem>& people,
             refused.person = i;
             return refused;
         }
-        NewLine line{std::string(), i, person};
-        line.expected.m_nNumber = numbers[i];
-        if (!Encode(RecordLineText(keys[i], person), encoding, coding, line.bytes)) {
+        text.clear();
+        AppendRecordLineText(text, keys[i], person);
+        const size_t start = lines.bytes.size();
+        if (!AppendEncoded(text, encoding, coding, lines.bytes, scratch, back)) {
             DataFileWrite notIn = Failure(WriteStatus::NotInAnsi, kNotInAnsi);
-            std::string scratch;
             notIn.field =
                 Encode(person.m_strName, encoding, coding, scratch) ? PersonField::Email : PersonField::Name;
             notIn.person = i;
             return notIn;
         }
-        const size_t units = line.bytes.size() / UnitBytes(encoding);
+        const size_t units = (lines.bytes.size() - start) / UnitBytes(encoding);
         if (units > kLongestRecordLine) {
             const PersonRuleBreak broken = LineTooLong(units);
             DataFileWrite refused = Failure(WriteStatus::Refused, broken.message);
@@ -199,7 +235,7 @@ std::optional<DataFileWrite> MakeLines(const std::vector<CItem>& people,
             refused.person = i;
             return refused;
         }
-        lines.push_back(std::move(line));
+        lines.ends.push_back(lines.bytes.size());
     }
     return std::nullopt;
 }
@@ -215,30 +251,30 @@ std::string LineEndBytes(std::u16string_view lineEnd, TextEncoding encoding) {
     return bytes;
 }
 
-// Reads bytes back and compares their records with expected.
-// Whether bytes read as the expected records; if so, records holds them
-// with their lines.
-bool ReadsAsExpected(const std::string& bytes, const DataFileDecoding& decoding,
-                     const std::vector<CItem>& expected, CPersonRecords& records) {
-    FileRead read;
-    if (!ReadRecords(bytes, decoding, read) || read.records.size() != expected.size()) return false;
-    for (size_t i = 0; i < expected.size(); ++i) {
-        if (!SameRecord(read.records[i].item, expected[i])) return false;
-    }
+// Whether bytes read as count records, the i-th as expected(i) says; if so,
+// records holds them with their lines.
+template <typename Expected>
+bool ReadsAsExpected(const std::string& bytes, const DataFileDecoding& decoding, size_t count,
+                     const Expected& expected, CPersonRecords& records) {
     records.clear();
-    records.reserve(read.records.size());
-    for (Record& record : read.records)
-        records.push_back({std::move(record.item), std::move(record.source)});
+    records.reserve(count);
+    const bool read = ReadDataFileWithSources(MemoryBytesOpener(bytes), u"", decoding, nullptr,
+                                              [&records](const CItem& item, const RecordSource& source) {
+                                                  records.push_back({item, source});
+                                              });
+    if (!read || records.size() != count) return false;
+    for (size_t i = 0; i < count; ++i) {
+        if (!expected(i, records[i].m_item)) return false;
+    }
     return true;
 }
 
 DataFileWrite NewFile(const DataFileEdit& edit, const DataFileCoding& coding) {
     std::vector<std::u16string> keys;
-    std::vector<int32_t> numbers;
+    keys.reserve(edit.people.size());
     for (size_t i = 0; i < edit.people.size(); ++i) {
-        numbers.push_back(static_cast<int32_t>(i + 1));
         keys.emplace_back();
-        AppendDecimal(keys.back(), numbers.back());
+        AppendDecimal(keys.back(), static_cast<int64_t>(i + 1));
     }
     // ANSI when it holds every person (a file that any reader of this
     // format reads), otherwise UTF-8 with a mark.
@@ -248,32 +284,37 @@ DataFileWrite NewFile(const DataFileEdit& edit, const DataFileCoding& coding) {
     else
         tries = {TextEncoding::Ansi, TextEncoding::Utf8};
     std::optional<DataFileWrite> failure;
+    NewLines lines;
     for (TextEncoding encoding : tries) {
-        std::vector<NewLine> lines;
-        if ((failure = MakeLines(edit.people, keys, numbers, encoding, coding, lines))) {
+        if ((failure = MakeLines(edit.people, keys, encoding, coding, lines))) {
             if (failure->status == WriteStatus::Refused) return *failure;
             continue;
         }
         DataFileWrite result;
         result.encoding = encoding;
         result.created = true;
-        if (encoding == TextEncoding::Utf8) result.bytes = kUtf8Mark;
-        if (encoding == TextEncoding::Utf16Le) result.bytes = "\xFF\xFE";
-        if (encoding == TextEncoding::Utf16Be) result.bytes = "\xFE\xFF";
         const std::string lineEnd = LineEndBytes(u"\r\n", encoding);
         std::string comment;
         Encode(kNewDataFileComment, encoding, coding, comment);
-        result.bytes += comment + lineEnd;
-        std::vector<CItem> expected;
-        for (const NewLine& line : lines) {
-            result.bytes += line.bytes + lineEnd;
-            expected.push_back(line.expected);
+        result.bytes.reserve(3 + comment.size() + lines.bytes.size() + (lines.size() + 1) * lineEnd.size());
+        if (encoding == TextEncoding::Utf8) result.bytes = kUtf8Mark;
+        if (encoding == TextEncoding::Utf16Le) result.bytes = "\xFF\xFE";
+        if (encoding == TextEncoding::Utf16Be) result.bytes = "\xFE\xFF";
+        result.bytes += comment;
+        result.bytes += lineEnd;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            result.bytes += lines[i];
+            result.bytes += lineEnd;
         }
-        if (!ReadsAsExpected(result.bytes, coding.decoding, expected, result.records)) {
+        const auto asAdded = [&edit](size_t i, const CItem& read) {
+            return ReadsAs(read, edit.people[i], static_cast<int32_t>(i + 1));
+        };
+        if (!ReadsAsExpected(result.bytes, coding.decoding, lines.size(), asAdded, result.records)) {
             failure = Failure(WriteStatus::ReadsDifferently, kReadsDifferently);
             continue;
         }
-        result.numbers.assign(numbers.begin(), numbers.end());
+        for (size_t i = 0; i < lines.size(); ++i)
+            result.numbers.push_back(static_cast<int64_t>(i + 1));
         return result;
     }
     return *failure;
@@ -305,14 +346,8 @@ std::optional<size_t> FindSource(const std::vector<Record>& records, const Recor
 } // namespace
 
 std::u16string RecordLineText(std::u16string_view key, const CItem& person) {
-    std::u16string text(key);
-    text += u'=';
-    text += person.m_strName;
-    text += u';';
-    text += DateField(person);
-    text += person.m_bMale ? u";1;" : u";0;";
-    text += person.m_strEmail;
-    text += u';';
+    std::u16string text;
+    AppendRecordLineText(text, key, person);
     return text;
 }
 
@@ -333,9 +368,6 @@ DataFileWrite PlanDataFileEdit(const std::string* current, const DataFileEdit& e
 
     // The line the edit is about, and the records as they should read after.
     std::optional<size_t> target;
-    std::vector<CItem> expected;
-    for (const Record& record : read.records)
-        expected.push_back(record.item);
     size_t targetLine = lines.size();
     std::vector<std::u16string> keys;
     std::vector<int32_t> numbers; // as the reader reads the keys
@@ -394,13 +426,13 @@ DataFileWrite PlanDataFileEdit(const std::string* current, const DataFileEdit& e
     // The new lines, in the file's encoding or, when asked, in UTF-8.
     TextEncoding writtenEncoding = encoding;
     bool convert = false;
-    std::vector<NewLine> newLines;
+    NewLines newLines;
     if (edit.kind != Kind::Remove) {
-        auto failure = MakeLines(edit.people, keys, numbers, encoding, coding, newLines);
+        auto failure = MakeLines(edit.people, keys, encoding, coding, newLines);
         if (failure && failure->status == WriteStatus::NotInAnsi && edit.toUtf8) {
             convert = true;
             writtenEncoding = TextEncoding::Utf8;
-            failure = MakeLines(edit.people, keys, numbers, writtenEncoding, coding, newLines);
+            failure = MakeLines(edit.people, keys, writtenEncoding, coding, newLines);
         }
         if (failure) return *failure;
     }
@@ -418,7 +450,7 @@ DataFileWrite PlanDataFileEdit(const std::string* current, const DataFileEdit& e
     const std::u16string lineEndText = UsualLineEnd(bytes, lines, encoding);
     const std::string lineEnd = LineEndBytes(lineEndText, writtenEncoding);
     std::string out;
-    out.reserve(bytes.size() + 256);
+    out.reserve(bytes.size() + newLines.bytes.size() + (newLines.size() + 1) * lineEnd.size());
     if (convert)
         out = kUtf8Mark;
     else
@@ -435,7 +467,7 @@ DataFileWrite PlanDataFileEdit(const std::string* current, const DataFileEdit& e
     const auto appendNew = [&](bool lastWithoutEnd) {
         // A file whose last line has no line end keeps it so.
         for (size_t i = 0; i < newLines.size(); ++i) {
-            out += newLines[i].bytes;
+            out += newLines[i];
             if (!(lastWithoutEnd && i + 1 == newLines.size())) out += lineEnd;
         }
     };
@@ -460,26 +492,35 @@ DataFileWrite PlanDataFileEdit(const std::string* current, const DataFileEdit& e
             continue;
         }
         if (i == targetLine && edit.kind == Kind::Replace)
-            out += newLines.front().bytes;
+            out += newLines[0];
         else
             appendOld(text);
         out += end; // CR and LF are the same bytes in ANSI and UTF-8
     }
 
     // The records as they should read now.
-    if (edit.kind == Kind::Remove) {
-        expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(*target));
-    } else if (edit.kind == Kind::Replace) {
-        expected[*target] = newLines.front().expected;
-    } else {
-        size_t at = read.records.size();
-        for (const NewLine& line : newLines)
-            expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at++), line.expected);
-    }
+    const std::vector<Record>& old = read.records;
+    const auto asBefore = [&old](size_t i, const CItem& now) {
+        return ReadsAs(now, old[i].item, old[i].item.m_nNumber);
+    };
+    const auto expected = [&](size_t i, const CItem& now) {
+        switch (edit.kind) {
+        case Kind::Remove:
+            return asBefore(i < *target ? i : i + 1, now);
+        case Kind::Replace:
+            return i == *target ? ReadsAs(now, edit.people.front(), numbers.front()) : asBefore(i, now);
+        default:
+            return i < old.size() ? asBefore(i, now)
+                                  : ReadsAs(now, edit.people[i - old.size()], numbers[i - old.size()]);
+        }
+    };
+    const size_t count = edit.kind == Kind::Remove ? old.size() - 1
+                         : edit.kind == Kind::Add  ? old.size() + edit.people.size()
+                                                   : old.size();
     DataFileDecoding decoding = coding.decoding;
     if (convert) decoding.encoding.reset();
     CPersonRecords records;
-    if (!ReadsAsExpected(out, decoding, expected, records)) {
+    if (!ReadsAsExpected(out, decoding, count, expected, records)) {
         if (encoding == TextEncoding::Ansi && !convert && edit.kind != Kind::Remove) {
             DataFileWrite notIn = Failure(WriteStatus::NotInAnsi, kNotInAnsi);
             notIn.field = PersonField::Name;
