@@ -43,8 +43,8 @@ void AddContact(ContactDraft draft, ContactsRead& read) {
         ++read.counts.noBirthday;
         return;
     }
-    const std::u16string name = CollapseSpaces(draft.name);
-    const std::u16string email = CollapseSpaces(draft.email);
+    std::u16string name = CollapseSpaces(draft.name);
+    std::u16string email = CollapseSpaces(draft.email);
     auto leaveOut = [&](size_t& count, const std::string& why) {
         ++count;
         read.notes.push_back(draft.where + (name.empty() ? "" : " (" + Utf16ToUtf8(name) + ")") + ": " + why);
@@ -71,8 +71,8 @@ void AddContact(ContactDraft draft, ContactsRead& read) {
                         "the address " + Quoted(email) + " holds a \";\" or a control character");
 
     Contact contact;
-    contact.name = name;
-    contact.email = email;
+    contact.name = std::move(name);
+    contact.email = std::move(email);
     contact.day = draft.date.day;
     contact.month = draft.date.month;
     contact.year = draft.date.year;
