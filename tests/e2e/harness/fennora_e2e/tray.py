@@ -6,7 +6,7 @@ import time
 from .image import Pixels, dark
 from .program import ID_APP_EXIT, centre
 from .testcase import FennoraTestCase
-from .waiting import wait_until
+from .waiting import WaitTimeout, wait_until
 
 ICON_ID = 129
 MENU_CLASS = "#32768"
@@ -70,11 +70,23 @@ class Tray:
         tip = wait_until(shown, 15, "the icon's tooltip")
         return tip["text"]
 
+    # A click can be lost while the machine is busy (seen once in a full run
+    # beside two builds): as a person would, click again, up to a deadline.
+    MENU_ATTEMPT_S = 8
+    MENU_DEADLINE_S = 40
+
     def open_menu(self, pid):
         """Right-clicks the icon and returns the menu window of process pid."""
-        self.activate()
-        self.click_icon(button=3)
-        return wait_until(lambda: self.menu(pid), 15, "the tray menu")
+        deadline = time.monotonic() + self.MENU_DEADLINE_S
+        while True:
+            self.activate()
+            self.click_icon(button=3)
+            left = deadline - time.monotonic()
+            try:
+                return wait_until(lambda: self.menu(pid), max(0.5, min(self.MENU_ATTEMPT_S, left)), "the tray menu")
+            except WaitTimeout:
+                if time.monotonic() >= deadline:
+                    raise
 
     def menu(self, pid):
         """The menu window shown, once it has its size."""
