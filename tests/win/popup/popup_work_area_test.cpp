@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "framework/unique_handle.h"
 #include "owner_window.h"
 #include "win/support/win_test_util.h"
@@ -155,6 +157,37 @@ TEST(PopupWorkArea, StandingRemindersFollowADpiChange) {
         Column(work, 3, ::MulDiv(329, systemDpi, 96), ::MulDiv(78, systemDpi, 96));
     ExpectRects(owner.Popups(), {atSystem[0], atSystem[2]});
     EXPECT_EQ(owner.Popups()[0]->Core().Scale().Dpi(), systemDpi);
+}
+
+// A window that Windows moves onto a monitor of another DPI is told so while
+// it moves: here the lowest popup hears of 192 DPI the first time it is
+// moved while the column is laid out at 144. The layout under way finishes,
+// then the column is laid out once more at 192.
+WNDPROC g_popupProc = nullptr;
+int g_dpiOnMove = 0;
+
+LRESULT CALLBACK MovedOntoAnotherMonitor(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_WINDOWPOSCHANGED && g_dpiOnMove) SendDpiChanged(hwnd, std::exchange(g_dpiOnMove, 0));
+    return ::CallWindowProcW(g_popupProc, hwnd, msg, wParam, lParam);
+}
+
+TEST(PopupWorkArea, ADpiChangeHeardWhileTheColumnIsLaidOutIsTakenUpAfterIt) {
+    const RECT work = WorkArea();
+    OwnerWindow owner;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NE(owner.OpenReminder()->GetSafeHwnd(), nullptr);
+    ASSERT_TRUE(AllShowing(owner));
+    const HWND lowest = owner.Popups()[0]->GetSafeHwnd();
+    g_popupProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(lowest, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MovedOntoAnotherMonitor)));
+    ASSERT_NE(g_popupProc, nullptr);
+    g_dpiOnMove = 192;
+    SendDpiChanged(owner.Popups()[2]->GetSafeHwnd(), 144);
+    EXPECT_EQ(g_dpiOnMove, 0) << "the popup was moved";
+    ExpectRects(owner.Popups(), Column(work, 3, 658, 156));
+    for (const auto& popup : owner.Popups())
+        EXPECT_EQ(popup->Core().Scale().Dpi(), 192);
+    ::SetWindowLongPtrW(lowest, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_popupProc));
 }
 
 } // namespace
