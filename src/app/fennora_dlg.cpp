@@ -49,7 +49,7 @@ BOOL CFennoraDlg::OnInitDialog() {
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     LoadTrayIcon();
-    m_trayIcon.CreateTrayIcon(this, m_hInstance, m_hTrayIcon.get(), IDR_TRAY_MENU);
+    m_trayIcon.CreateTrayIcon(this, m_hInstance, m_trayImage.Get(), IDR_TRAY_MENU);
 
     SetUpList();
 
@@ -106,7 +106,7 @@ void CFennoraDlg::RestoreWindowPosition() {
 BOOL CFennoraDlg::DestroyWindow() {
     m_settings.WriteWindowPosition(GetWindowRect());
     m_pItems.reset();
-    m_hTrayIcon.reset();
+    m_trayImage.Reset();
     m_settings.WriteDialogSettings({m_bShortDates, m_nSortColumn, m_bSortAscending, m_nNotifyDays});
     return CDialog::DestroyWindow();
 }

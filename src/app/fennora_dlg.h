@@ -21,6 +21,7 @@
 #include "reminders/reminder_popups_win32.h"
 #include "tray/tray_animation_win32.h"
 #include "tray/tray_icon_win32.h"
+#include "tray/tray_image_win32.h"
 
 class CSettingsStore;
 
@@ -161,7 +162,7 @@ class CFennoraDlg : public CDialog {
     CListCtrl m_listCtrl;
     CImageList m_imageList;
     CTrayIcon m_trayIcon;
-    UniqueHicon m_hTrayIcon;
+    CTrayImage m_trayImage;
     // The birthday records: the people, their rows' texts and their order,
     // which the list shows and the reminder check reads.
     std::unique_ptr<CPeople> m_pItems;
@@ -186,8 +187,6 @@ class CFennoraDlg : public CDialog {
     LOGFONTW m_lfDialog{};
     int m_nDialogFontDpi = 96;
     UniqueHfont m_hDialogFont;
-    // The size of the tray icon's image.
-    int m_nTrayIconSize = 0;
     // The open reminders; destroyed first.
     CReminderPopups m_reminders;
 };

@@ -39,16 +39,7 @@ int CFennoraDlg::ColumnWidth(int column) const {
 
 void CFennoraDlg::LoadTrayIcon() {
     // The notification area is on the primary monitor.
-    const int size = SystemMetricForDpi(SM_CXSMICON, DpiAtPoint(POINT{0, 0}));
-    if (size == m_nTrayIconSize && m_hTrayIcon) return;
-    UniqueHicon icon(static_cast<HICON>(::LoadImageW(m_hInstance, MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
-                                                     size, size, LR_LOADTRANSPARENT)));
-    if (!icon) return; // the icon shown so far stays
-    m_nTrayIconSize = size;
-    // Before the tray icon exists it takes the image when it is created.
-    if (m_trayIcon.GetNotifyIconData().hIcon)
-        m_trayIcon.ChangeIcon(icon.get()); // a refusal keeps the old image
-    m_hTrayIcon = std::move(icon);
+    m_trayImage.Follow(m_hInstance, IDR_MAINFRAME, DpiAtPoint(POINT{0, 0}), &m_trayIcon);
 }
 
 void CFennoraDlg::LayOutControls(int cx, int cy) {
@@ -92,6 +83,9 @@ LRESULT CFennoraDlg::OnDpiChanged(WPARAM dpi, LPARAM suggested) {
     const RECT client = GetClientRect();
     LayOutControls(client.right - client.left, client.bottom - client.top);
     LoadTrayIcon();
+    // Popups hear of a change of their own monitor's DPI; one not shown yet
+    // may not, and takes it from here when this monitor is theirs.
+    m_reminders.OnWorkAreaChanged();
     return 0;
 }
 

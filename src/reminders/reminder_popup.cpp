@@ -18,18 +18,12 @@ CPopupItem* AppendLine(CPopupCore& popup, const PopupScale& scale, const Rect& b
     return item;
 }
 
-} // namespace
-
-ReminderPopupSizes ReminderSizes(const PopupScale& scale) {
-    return {scale.Px(kReminderPopupWidth), scale.Px(kReminderPopupHeight), scale.Px(kReminderPersonIconSize),
-            scale.Px(kReminderCloseIconSize)};
-}
-
-// The text lines start 13 pixels apart with taller, overlapping rectangles:
-// as the last appended item is hit first, each line is hit in its own band.
-// Every rectangle is laid out at 96 DPI and then scaled edge by edge.
-void FillReminderPopup(CPopupCore& popup, const ReminderTexts& texts, PopupIcon personIcon,
-                       PopupIcon closeIcon, const PopupScale& scale) {
+// The items and the look of a reminder at the scale's DPI. The text lines
+// start 13 pixels apart with taller, overlapping rectangles: as the last
+// appended item is hit first, each line is hit in its own band. Every
+// rectangle is laid out at 96 DPI and then scaled edge by edge.
+void LayOutReminder(CPopupCore& popup, const ReminderTexts& texts, PopupIcon personIcon, PopupIcon closeIcon,
+                    const PopupScale& scale) {
     popup.SetScale(scale);
     CPopupItem* item = AppendLine(popup, scale, {46, 16, 270, 41}, texts.headline);
     item->m_bBold = true;
@@ -60,7 +54,18 @@ void FillReminderPopup(CPopupCore& popup, const ReminderTexts& texts, PopupIcon 
 
     popup.SelectTheme(ThemeGradient);
     popup.Repaint();
+}
 
+} // namespace
+
+ReminderPopupSizes ReminderSizes(const PopupScale& scale) {
+    return {scale.Px(kReminderPopupWidth), scale.Px(kReminderPopupHeight), scale.Px(kReminderPersonIconSize),
+            scale.Px(kReminderCloseIconSize)};
+}
+
+void FillReminderPopup(CPopupCore& popup, const ReminderTexts& texts, PopupIcon personIcon,
+                       PopupIcon closeIcon, const PopupScale& scale) {
+    LayOutReminder(popup, texts, std::move(personIcon), std::move(closeIcon), scale);
     popup.m_nAnimation = AnimateFade;
     popup.m_uDisplayTime = 0;
     popup.m_uAnimationTime = kReminderAnimationTime;
@@ -68,6 +73,17 @@ void FillReminderPopup(CPopupCore& popup, const ReminderTexts& texts, PopupIcon 
     const ReminderPopupSizes sizes = ReminderSizes(scale);
     popup.m_nWidth = sizes.width;
     popup.m_nHeight = sizes.height;
+}
+
+void RescaleReminderPopup(CPopupCore& popup, const ReminderTexts& texts, PopupIcon personIcon,
+                          PopupIcon closeIcon, const PopupScale& scale) {
+    popup.ClearItems();
+    // The old images go with their items: a failed load leaves a place
+    // empty rather than showing an image of the old size.
+    popup.m_pImageManager->Clear();
+    LayOutReminder(popup, texts, std::move(personIcon), std::move(closeIcon), scale);
+    const ReminderPopupSizes sizes = ReminderSizes(scale);
+    popup.Resize(sizes.width, sizes.height);
 }
 
 void PlaceReminderPopup(CPopupCore& popup, const std::vector<Rect>& openPopups, int width, int height) {

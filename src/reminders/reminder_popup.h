@@ -38,6 +38,14 @@ ReminderPopupSizes ReminderSizes(const PopupScale& scale);
 void FillReminderPopup(CPopupCore& popup, const ReminderTexts& texts, PopupIcon personIcon,
                        PopupIcon closeIcon, const PopupScale& scale = PopupScale());
 
+// Lays a popup filled by FillReminderPopup out anew at another DPI (its
+// monitor's DPI changed), as FillReminderPopup would fill it at that DPI:
+// the same texts, the icons made for the new sizes, every rectangle, font
+// and the size scaled from the 96-DPI layout, never from the old scale. It
+// keeps its anchor, state, animation and opacity (see CPopupCore::Resize).
+void RescaleReminderPopup(CPopupCore& popup, const ReminderTexts& texts, PopupIcon personIcon,
+                          PopupIcon closeIcon, const PopupScale& scale);
+
 // Gives a new popup of the given size the lowest place above its default
 // corner that the open popups (their full rectangles) leave to it, by moving
 // up past those it overlaps. There is no check against the top of the

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/dpi_win32.h"
 #include "framework/motion_setting_win32.h"
@@ -40,6 +41,14 @@ void FillReminderPopup(CPopupCore& popup, HINSTANCE module, const ReminderIcons&
     FillReminderPopup(popup, texts, LoadPopupIcon(module, male ? icons.man : icons.woman, sizes.personIcon),
                       LoadPopupIcon(module, icons.close, sizes.closeIcon), scale);
     popup.m_nAnimation = AnimationFor(popup.m_nAnimation, ClientAreaAnimationOn());
+}
+
+void RescaleReminderPopup(CPopupCore& popup, HINSTANCE module, const ReminderIcons& icons,
+                          const ReminderTexts& texts, bool male, const PopupScale& scale) {
+    const ReminderPopupSizes sizes = ReminderSizes(scale);
+    RescaleReminderPopup(popup, texts,
+                         LoadPopupIcon(module, male ? icons.man : icons.woman, sizes.personIcon),
+                         LoadPopupIcon(module, icons.close, sizes.closeIcon), scale);
 }
 
 PopupScale ScaleAtCorner(const Rect& workArea) {
@@ -89,12 +98,8 @@ void CReminderPopups::CloseRemindersOfPeopleGone(const CPeople& people) {
     }
     const std::vector<bool> gone = RemindersOfPeopleGone(persons, people);
     for (size_t i = 0; i < popups.size(); ++i) {
-        if (!gone[i]) continue;
-        m_people.erase(popups[i]);
-        const auto open = std::find_if(m_popups.begin(), m_popups.end(),
-                                       [&](const auto& p) { return p.get() == popups[i]; });
         // Deleted without a report: the popup's window goes with it.
-        if (open != m_popups.end()) m_popups.erase(open);
+        if (gone[i]) Forget(popups[i]);
     }
     // A reminder still waiting for quiet to end would show what the list no
     // longer has: it goes too, and the next check offers the changed person
@@ -103,6 +108,14 @@ void CReminderPopups::CloseRemindersOfPeopleGone(const CPeople& people) {
     for (const DueReminder& reminder : m_quiet.Waiting())
         waiting.push_back(reminder.person);
     m_quiet.Forget(RemindersOfPeopleGone(waiting, people));
+}
+
+void CReminderPopups::Forget(const CPopupControl* popup) {
+    m_people.erase(popup);
+    m_shown.erase(popup);
+    const auto open =
+        std::find_if(m_popups.begin(), m_popups.end(), [popup](const auto& p) { return p.get() == popup; });
+    if (open != m_popups.end()) m_popups.erase(open);
 }
 
 bool CReminderPopups::IsOpenFor(const ReminderPerson& person) const {
@@ -124,21 +137,59 @@ CPopupControl& CReminderPopups::OpenReminder(const ReminderTexts& texts, bool ma
     // Wine leaves a new window where it was made in the z-order, which can
     // be under its owner.
     if (popup->Open(owner)) BringToTop(popup->GetSafeHwnd());
+    m_shown.emplace(popup.get(), Shown{texts, male});
     m_popups.push_back(std::move(popup));
     return *m_popups.back();
 }
 
 void CReminderPopups::OnWorkAreaChanged() {
+    // Moving the popups sends nothing that comes back here.
+    if (m_bLayingOut) return;
     const Rect work = ReadWorkArea();
-    const Point corner{work.right, work.bottom};
-    if (corner.x == m_corner.x && corner.y == m_corner.y) return;
-    std::vector<Rect> standing;
-    for (const auto& open : m_popups)
-        standing.push_back(open->Core().FullRect());
-    const std::vector<Rect> moved = MoveColumn(standing, m_corner, corner);
-    m_corner = corner;
-    for (size_t i = 0; i < m_popups.size(); ++i)
-        m_popups[i]->Core().MoveAnchor(moved[i].right, moved[i].bottom);
+    LayOutColumn(ScaleAtCorner(work), {work.right, work.bottom});
+}
+
+void CReminderPopups::OnDpiChanged(int dpi) {
+    if (dpi <= 0) return;
+    if (m_bLayingOut) {
+        m_nPendingDpi = dpi;
+        return;
+    }
+    const Rect work = ReadWorkArea();
+    LayOutColumn(PopupScale(dpi), {work.right, work.bottom});
+}
+
+void CReminderPopups::LayOutColumn(const PopupScale& scale, Point corner) {
+    m_bLayingOut = true;
+    PopupScale target = scale;
+    for (;;) {
+        bool changed = corner.x != m_corner.x || corner.y != m_corner.y;
+        std::vector<Rect> standing;
+        std::vector<PopupSize> sizes;
+        for (const auto& popup : m_popups) {
+            CPopupCore& core = popup->Core();
+            standing.push_back(core.FullRect());
+            const auto shown = m_shown.find(popup.get());
+            if (core.Scale() != target && shown != m_shown.end()) {
+                RescaleReminderPopup(core, m_hInstance, m_icons, shown->second.texts, shown->second.male,
+                                     target);
+                changed = true;
+            }
+            sizes.push_back({core.m_nWidth, core.m_nHeight});
+        }
+        if (changed) {
+            const std::vector<Rect> placed = RescaleColumn(standing, sizes, m_corner, corner);
+            m_corner = corner;
+            for (size_t i = 0; i < m_popups.size(); ++i)
+                m_popups[i]->Core().MoveAnchor(placed[i].right, placed[i].bottom);
+        }
+        // A window moved onto a monitor of another DPI hears of it while it
+        // moves: that DPI is taken up now.
+        const int pending = std::exchange(m_nPendingDpi, 0);
+        if (pending == 0 || pending == target.Dpi()) break;
+        target = PopupScale(pending);
+    }
+    m_bLayingOut = false;
 }
 
 LRESULT CReminderPopups::OnPopupNotify(WPARAM code, LPARAM param) {
@@ -153,14 +204,10 @@ LRESULT CReminderPopups::OnPopupNotify(WPARAM code, LPARAM param) {
         if (popup->Core().m_nState == PopupShowing) BringToTop(popup->GetSafeHwnd());
         // The closed popup's window is gone and it touches nothing after this
         // report, so it may be deleted here.
-        if (popup->Core().m_nState == PopupClosed) {
-            const auto it = std::find_if(m_popups.begin(), m_popups.end(),
-                                         [popup](const auto& open) { return open.get() == popup; });
-            if (it != m_popups.end()) {
-                m_people.erase(popup);
-                m_popups.erase(it);
-            }
-        }
+        if (popup->Core().m_nState == PopupClosed) Forget(popup);
+    } else if (code == PN_DPI_CHANGED) {
+        if (const CPopupControl* popup = CPopupControl::FromNotifyParam(param))
+            OnDpiChanged(popup->WindowDpi());
     }
     return 1;
 }

@@ -29,6 +29,11 @@ struct ReminderIcons {
 void FillReminderPopup(CPopupCore& popup, HINSTANCE module, const ReminderIcons& icons,
                        const ReminderTexts& texts, bool male, const PopupScale& scale = PopupScale());
 
+// Lays a popup filled by FillReminderPopup out anew at another DPI, its
+// icons loaded for the new sizes (see RescaleReminderPopup).
+void RescaleReminderPopup(CPopupCore& popup, HINSTANCE module, const ReminderIcons& icons,
+                          const ReminderTexts& texts, bool male, const PopupScale& scale);
+
 // The scale of popups standing in the corner of `workArea`: the DPI of the
 // monitor there.
 PopupScale ScaleAtCorner(const Rect& workArea);
@@ -67,14 +72,22 @@ class CReminderPopups : private ReminderQuietHost {
     // and keeps it, even when its window cannot be made: it then holds its
     // place.
     CPopupControl& OpenReminder(const ReminderTexts& texts, bool male, HWND owner);
-    // The work area has changed (taskbar moved or resized, a monitor added
-    // or removed): the popups standing move along with its bottom-right
-    // corner, in the order they stand (see MoveColumn).
+    // The work area or the display has changed (taskbar moved or resized, a
+    // monitor added or removed, display scaling changed): the popups
+    // standing take the DPI of the monitor at the new bottom-right corner
+    // and move along with that corner, in the order they stand (see
+    // RescaleColumn).
     void OnWorkAreaChanged();
+    // A popup's window shows at `dpi` now: its monitor's DPI changed. Every
+    // popup standing, all in the one column on that monitor, is laid out
+    // at that DPI, and the column anew above the corner of the work area,
+    // in its order, one new height apart.
+    void OnDpiChanged(int dpi);
     // WM_POPUP_NOTIFY: a click on an e-mail link opens what it stands for
     // (see MailLinkTarget); a popup that reports it has faded in goes on top
     // of the z-order again; a popup that reports it is closed is taken out
-    // and deleted. Returns 1.
+    // and deleted; one that reports a new DPI leads to OnDpiChanged.
+    // Returns 1.
     LRESULT OnPopupNotify(WPARAM code, LPARAM param);
 
     const std::vector<std::unique_ptr<CPopupControl>>& Popups() const { return m_popups; }
@@ -83,7 +96,19 @@ class CReminderPopups : private ReminderQuietHost {
     HWND RecheckTimerWindow() const { return m_recheckTimer.GetSafeHwnd(); }
 
   private:
+    // What a popup shows, to lay it out again at another DPI.
+    struct Shown {
+        ReminderTexts texts;
+        bool male;
+    };
+
     bool IsOpenFor(const ReminderPerson& person) const;
+    // Takes a popup out of every list; the popup goes with it.
+    void Forget(const CPopupControl* popup);
+    // Lays every popup standing out at `scale` and the column above
+    // `corner`. A change of DPI that arrives while it moves the windows
+    // (a popup moved onto another monitor) is taken up after it.
+    void LayOutColumn(const PopupScale& scale, Point corner);
 
     // What the hold-back asks of us.
     NotificationState QueryNotificationState() override { return m_notificationState(); }
@@ -102,6 +127,11 @@ class CReminderPopups : private ReminderQuietHost {
     Point m_corner{};
     // Whom the popups the check opened are for, until they close.
     std::map<const CPopupControl*, ReminderPerson> m_people;
+    // What each open popup shows.
+    std::map<const CPopupControl*, Shown> m_shown;
+    bool m_bLayingOut = false;
+    // A DPI reported while the column was laid out; 0 for none.
+    int m_nPendingDpi = 0;
     std::function<NotificationState()> m_notificationState = ShellNotificationState;
     // The owner the last check named, for the reminders that waited.
     HWND m_hOwner = nullptr;

@@ -35,6 +35,7 @@ const MessageEntry<CPopupControl> CPopupControl::kMessageTable[] = {
     MessageEntry<CPopupControl>::Message(WM_CAPTURECHANGED, &CPopupControl::OnMsgCaptureChanged),
     MessageEntry<CPopupControl>::Message(WM_TIMER, &CPopupControl::OnMsgTimer),
     MessageEntry<CPopupControl>::Message(WM_DESTROY, &CPopupControl::OnMsgDestroy),
+    MessageEntry<CPopupControl>::Message(WM_DPICHANGED, &CPopupControl::OnMsgDpiChanged),
     MessageEntry<CPopupControl>::Message(WM_GETOBJECT, &CPopupControl::OnMsgGetObject),
     MessageEntry<CPopupControl>::Message(WM_SETTINGCHANGE, &CPopupControl::OnMsgSettingChange),
     MessageEntry<CPopupControl>::Message(WM_SYSCOLORCHANGE, &CPopupControl::OnMsgColorsChanged),
@@ -178,4 +179,12 @@ LRESULT CPopupControl::OnMsgDestroy(WPARAM, LPARAM) {
     // The animation ends with the window, as window timers do.
     m_resources.Clock().StopAll(*this);
     return Default();
+}
+
+LRESULT CPopupControl::OnMsgDpiChanged(WPARAM dpi, LPARAM) {
+    // The suggested rectangle is not taken: where a popup stands and how big
+    // it is follow from its column, which its owner lays out anew.
+    m_nWindowDpi = LOWORD(dpi);
+    NotifyOwner(PN_DPI_CHANGED, nullptr);
+    return 0;
 }

@@ -13,7 +13,8 @@ Rect ReadWorkArea();
 // A small borderless, top-most notification window in the bottom-right
 // corner of the work area. It reports every change of state and every click
 // on an item to its owner with WM_POPUP_NOTIFY (wParam PN_STATE_CHANGED with
-// this popup, or PN_ITEM_CLICKED with the CPopupItem, as lParam). The owner
+// this popup, or PN_ITEM_CLICKED with the CPopupItem, as lParam), and a
+// change of its DPI (PN_DPI_CHANGED with this popup; see WindowDpi). The owner
 // may delete the popup while it handles the report that it is closed.
 // The window runs the popup's logic, its CPopupCore, as that core's host.
 // The animation steps of all popups that share their resources run on one
@@ -36,7 +37,11 @@ class CPopupControl : public CWnd, private PopupHost, private PopupClockClient {
     CPopupCore& Core() { return m_core; }
     const CPopupCore& Core() const { return m_core; }
 
-    // The popup a WM_POPUP_NOTIFY's lParam names for PN_STATE_CHANGED.
+    // The DPI the last WM_DPICHANGED gave the window; 0 before any.
+    int WindowDpi() const { return m_nWindowDpi; }
+
+    // The popup a WM_POPUP_NOTIFY's lParam names for PN_STATE_CHANGED and
+    // PN_DPI_CHANGED.
     static CPopupControl* FromNotifyParam(LPARAM param) { return reinterpret_cast<CPopupControl*>(param); }
 
   protected:
@@ -73,6 +78,7 @@ class CPopupControl : public CWnd, private PopupHost, private PopupClockClient {
     LRESULT OnMsgCaptureChanged(WPARAM, LPARAM);
     LRESULT OnMsgTimer(WPARAM, LPARAM);
     LRESULT OnMsgDestroy(WPARAM, LPARAM);
+    LRESULT OnMsgDpiChanged(WPARAM dpi, LPARAM suggested);
     // Accessibility and the system's look (popup_control_access_win32.cpp).
     LRESULT OnMsgGetObject(WPARAM, LPARAM);
     LRESULT OnMsgSettingChange(WPARAM, LPARAM);
@@ -91,6 +97,7 @@ class CPopupControl : public CWnd, private PopupHost, private PopupClockClient {
     SetLayeredWindowAttributesFn m_pfnSetLayeredWindowAttributes = nullptr;
     HWND m_hOwner = nullptr;
     bool m_bAlerted = false;
+    int m_nWindowDpi = 0;
     PopupFontCache m_fonts;
     CPopupCore m_core;
 };

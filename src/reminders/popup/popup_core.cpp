@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "geometry/dpi_scale.h"
 #include "reminders/popup/popup_themes.h"
 
 CPopupCore::CPopupCore(PopupHost& host, const PopupPaintSource& paintSource, const Rect& workArea)
@@ -21,11 +22,15 @@ CPopupItem* CPopupCore::AppendItem(std::unique_ptr<CPopupItem> item) {
 }
 
 void CPopupCore::ClearItems() {
+    const bool pressed = m_pPressedItem != nullptr;
     for (auto& item : m_arrItems)
         item.reset();
     m_arrItems.clear();
     m_pHotItem = nullptr;
     m_pPressedItem = nullptr;
+    // A press on an item that is gone ends with it; nothing would release
+    // the mouse otherwise.
+    if (pressed) m_host.ReleaseMouse();
 }
 
 bool CPopupCore::AttachIcon(const CPopupItem& item, PopupIcon icon, int kind) {
@@ -81,6 +86,29 @@ void CPopupCore::Repaint() {
 
 Rect CPopupCore::FullRect() const {
     return {m_nAnchorX - m_nWidth, m_nAnchorY - m_nHeight, m_nAnchorX, m_nAnchorY};
+}
+
+void CPopupCore::Resize(int width, int height) {
+    if (width == m_nWidth && height == m_nHeight) return;
+    const auto rescaled = [](int distance, int to, int from) {
+        return from > 0 ? MulDivRounded(distance, to, from) : distance;
+    };
+    const auto follow = [&](PopupFrame& frame) {
+        frame.left = m_nAnchorX - rescaled(m_nAnchorX - frame.left, width, m_nWidth);
+        frame.right = m_nAnchorX - rescaled(m_nAnchorX - frame.right, width, m_nWidth);
+        frame.top = m_nAnchorY - rescaled(m_nAnchorY - frame.top, height, m_nHeight);
+        frame.bottom = m_nAnchorY - rescaled(m_nAnchorY - frame.bottom, height, m_nHeight);
+    };
+    follow(m_frameTarget);
+    follow(m_frameCurrent);
+    m_nWidth = width;
+    m_nHeight = height;
+    // A window not shown yet, or already closed, takes the size when it next
+    // shows; one shown is drawn anew at it.
+    if (m_shownRect && m_nState != PopupClosed)
+        ApplyCurrentFrame();
+    else
+        Repaint();
 }
 
 void CPopupCore::MoveAnchor(int x, int y) {

@@ -60,6 +60,11 @@ class CPopupCore {
     void Repaint();
     // The rectangle the whole popup occupies on the screen.
     Rect FullRect() const;
+    // Takes another size (its items laid out anew at another DPI), keeping
+    // the anchor, the state and the opacity: the frames of a running
+    // animation keep their distances from the anchor in proportion to the
+    // size, and a window already shown takes the new size at once.
+    void Resize(int width, int height);
     // Moves the bottom-right corner to (x, y), with the frames of a running
     // animation, and a window already shown along with it.
     void MoveAnchor(int x, int y);

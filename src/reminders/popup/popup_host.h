@@ -7,6 +7,10 @@ class CPopupItem;
 constexpr unsigned WM_POPUP_NOTIFY = 0x274D;
 constexpr unsigned PN_ITEM_CLICKED = 1;  // lParam: the item
 constexpr unsigned PN_STATE_CHANGED = 2; // lParam: the popup
+// The window now shows at another DPI (its monitor's changed, or it moved
+// to another monitor); lParam: the popup. Who laid out its items lays them
+// out anew.
+constexpr unsigned PN_DPI_CHANGED = 3;
 
 // Timers of a popup: the animation steps and the display time.
 constexpr unsigned EXPAND_TIMER = 296;

@@ -30,6 +30,8 @@ def differs(a, b, by=40):
 class Scaled:
     """The checks of one DPI, for a test case whose programs start at DPI."""
     DPI = 96
+    # The DPI the popups' monitor changes to while they stand.
+    NEW_DPI = 144
 
     @classmethod
     def setUpClass(cls):
@@ -60,9 +62,54 @@ class Scaled:
                          [p["rect"] for p in column])
 
         # The bottom popup: Ada, a woman with an address.
-        pixels = popups.shot(self.name("popup"), column[0])
+        self.check_drawn(popups, column[0], self.DPI, self.name("popup"))
+        program.post_command(ID_APP_EXIT)
+        self.assertEndsNormally(program)
+
+    def test_standing_popups_follow_a_dpi_change(self):
+        """The popups standing when their monitor's DPI changes (a
+        WM_DPICHANGED to one of them, which wine never sends by itself) are
+        all laid out anew at the new DPI: the same windows in the corner in
+        their order, one new height apart, at their opacity, with text and
+        icons drawn at the new size. Back at the old DPI every pixel is as
+        it was."""
+        program = self.start_due(self.install(data=data_file(due_people(self.today), self.codepage)),
+                                 SortColumn=2, SortAscending=1)
+        program.wait_visible()
+        popups = Popups(self, program)
+        popups.window_to_tray()
+        popups.leave()
+        column = popups.wait_faded(3)
+        before = self.check_drawn(popups, column[0], self.DPI, self.name("standing"))
+        left, top, right, bottom = self.driver.call("work_area")
+        for dpi in (self.NEW_DPI, self.DPI):
+            width, height = muldiv(329, dpi), muldiv(78, dpi)
+            expected = [[right - width, bottom - height * (i + 1), right, bottom - height * i] for i in range(3)]
+            middle = popups.all()[1]["rect"]
+            # Windows suggests the window's own place at the new size.
+            suggested = [middle[0], middle[1], middle[0] + width, middle[1] + height]
+            self.driver.call("send_dpi_changed", column[1]["hwnd"], dpi, *suggested)
+            wait_until(lambda: [p["rect"] for p in popups.all()] == expected, 10, "the column at %d DPI" % dpi)
+            now = popups.all()
+            self.assertEqual([p["hwnd"] for p in column], [p["hwnd"] for p in now], "the same popups in order")
+            self.assertEqual([200] * 3, [popups.alpha(p) for p in now])
+            after = self.check_drawn(popups, now[0], dpi, self.name("standing_at_%d" % dpi))
+        self.assertEqual([before.at(x, y) for y in range(before.height) for x in range(before.width)],
+                         [after.at(x, y) for y in range(after.height) for x in range(after.width)],
+                         "back at %d DPI, every pixel as before" % self.DPI)
+        program.post_command(ID_APP_EXIT)
+        self.assertEndsNormally(program)
+
+    def check_drawn(self, popups, popup, dpi, name):
+        """Ada's popup as drawn at `dpi`: its frame, lines, link and icons
+        at their scaled places and sizes, nothing cut off."""
+        def s(size):
+            return muldiv(size, dpi)
+        width, height = s(329), s(78)
+        self.assertEqual([width, height], [popup["rect"][2] - popup["rect"][0], popup["rect"][3] - popup["rect"][1]])
+        pixels = popups.shot(name, popup)
         frame = pixels.at(0, 0)
-        f = self.s(1)
+        f = s(1)
         # The frame is as thick as a scaled pixel on every side; inside it
         # the band starts.
         for i in range(f):
@@ -72,26 +119,26 @@ class Scaled:
 
         # Each line's ink starts in its own band, at the scaled left edge,
         # and ends before the right edge of its rectangle: nothing cut off.
-        face = pixels.at(self.s(300), self.s(70))
+        face = pixels.at(s(300), s(70))
         def ink(x, y):
             return differs(pixels.at(x, y), face, 120)
-        for name, top96, bottom96 in [("headline", 16, 29), ("age", 29, 42), ("date", 42, 55)]:
-            box = self.box(pixels, ink, self.s(40), self.s(top96), self.s(270) + 4, self.s(bottom96))
-            self.assertIsNotNone(box, name)
-            self.assertGreaterEqual(box[0], self.s(46), name)
-            self.assertLessEqual(box[0], self.s(46) + self.s(3), name)
-            self.assertLess(box[2], self.s(270), "%s fits its rectangle" % name)
+        for line, top96, bottom96 in [("headline", 16, 29), ("age", 29, 42), ("date", 42, 55)]:
+            box = self.box(pixels, ink, s(40), s(top96), s(270) + 4, s(bottom96))
+            self.assertIsNotNone(box, line)
+            self.assertGreaterEqual(box[0], s(46), line)
+            self.assertLessEqual(box[0], s(46) + s(3), line)
+            self.assertLess(box[2], s(270), "%s fits its rectangle" % line)
             # Text about as tall as the font at this DPI: a capital's height
             # is at least 6 pixels at 96.
-            self.assertGreaterEqual(box[3] - box[1], self.s(6), name)
-        self.assertGreater(link_pixels(pixels), 40 * self.DPI // 96, "the address in the link colour")
+            self.assertGreaterEqual(box[3] - box[1], s(6), line)
+        self.assertGreater(link_pixels(pixels), 40 * dpi // 96, "the address in the link colour")
         link = pixels.ink_box(lambda rgb: rgb == (0, 61, 178))
         self.assertLess(link[3], height - f, "the address above the bottom frame")
 
         # The person icon drawn at 32 scaled, from its own image: its figure
         # spans most of that square and nothing outside it.
-        x0, y0, size = self.s(7), self.s(19), self.s(32)
-        reference = lambda y: pixels.at(self.s(42), y)
+        x0, y0, size = s(7), s(19), s(32)
+        reference = lambda y: pixels.at(s(42), y)
         icon = self.box(pixels, lambda x, y: differs(pixels.at(x, y), reference(y), 60), x0 - 2, y0 - 2,
                         x0 + size + 2, y0 + size + 2)
         self.assertIsNotNone(icon)
@@ -102,13 +149,12 @@ class Scaled:
         self.assertGreaterEqual(icon[2] - icon[0], size * 7 // 10, "person icon %r at size %d" % (icon, size))
         self.assertGreaterEqual(icon[3] - icon[1], size * 7 // 10, "person icon %r at size %d" % (icon, size))
         # The close cross: 16 scaled, its strokes about half of it.
-        cx, cy, csize = self.s(308), self.s(14), self.s(16)
+        cx, cy, csize = s(308), s(14), s(16)
         cross = self.box(pixels, lambda x, y: max(pixels.at(x, y)) < 140, cx, cy, cx + csize, cy + csize)
         self.assertIsNotNone(cross)
         self.assertGreaterEqual(cross[2] - cross[0], csize * 4 // 10, "close cross %r at %d" % (cross, csize))
         self.assertLessEqual(cross[2] - cross[0], csize, "close cross %r at %d" % (cross, csize))
-        program.post_command(ID_APP_EXIT)
-        self.assertEndsNormally(program)
+        return pixels
 
     def box(self, pixels, test, left, top, right, bottom):
         """Bounding box of the points in the rectangle that pass the test."""
@@ -172,10 +218,12 @@ class Dpi96(Scaled, PopupTestCase):
 
 class Dpi144(Scaled, PopupTestCase):
     DPI = 144
+    NEW_DPI = 96
 
 
 class Dpi192(Scaled, PopupTestCase):
     DPI = 192
+    NEW_DPI = 144
 
 
 if __name__ == "__main__":

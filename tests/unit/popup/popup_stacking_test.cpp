@@ -109,4 +109,93 @@ TEST(PopupStacking, ColumnFollowsTheCorner) {
     }
 }
 
+// The column of reminders (329 x 78 at 96 DPI) standing in the corner of a
+// 1280 x 800 work area, at the slots given (0 the lowest), `size` apart.
+std::vector<Rect> ColumnAt(const std::vector<int>& slots, PopupSize size, Point corner = {1280, 800}) {
+    std::vector<Rect> column;
+    for (const int slot : slots)
+        column.push_back({corner.x - size.width, corner.y - (slot + 1) * size.height, corner.x,
+                          corner.y - slot * size.height});
+    return column;
+}
+
+// Popups that take a new size (another DPI) stand in the same places of
+// the column, one new height apart: every scaled size as a popup opened at
+// the new DPI has it (MulDiv(329, dpi, 96) x MulDiv(78, dpi, 96)).
+TEST(PopupStacking, ColumnTakesNewSizesInItsPlaces) {
+    const PopupSize at96{329, 78}, at120{411, 98}, at144{494, 117}, at192{658, 156};
+    struct Row {
+        const char* name;
+        PopupSize from, to;
+        std::vector<int> slots; // in the order the popups were made
+    } rows[] = {
+        {"96 to 144", at96, at144, {0, 1, 2}},
+        {"144 to 96", at144, at96, {0, 1, 2}},
+        {"96 to 192", at96, at192, {0, 1, 2, 3}},
+        {"192 to 96", at192, at96, {0, 1}},
+        // 78 at 120 DPI is 97.5, rounded to 98: the step is that, not 1.25
+        // times the old distance rounded.
+        {"120 to 144", at120, at144, {0, 1, 2, 3, 4}},
+        {"144 to 120", at144, at120, {0, 1, 2, 3, 4}},
+        {"a gap stays one place", at96, at144, {0, 2, 3}},
+        {"order of standing, not of making", at96, at192, {2, 0, 1}},
+        {"one popup", at144, at192, {0}},
+        {"none", at96, at144, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<PopupSize> sizes(row.slots.size(), row.to);
+        EXPECT_EQ(RescaleColumn(ColumnAt(row.slots, row.from), sizes, {1280, 800}, {1280, 800}),
+                  ColumnAt(row.slots, row.to));
+        // The corner moving at the same time (the taskbar scaled too).
+        EXPECT_EQ(RescaleColumn(ColumnAt(row.slots, row.from), sizes, {1280, 800}, {1280, 760}),
+                  ColumnAt(row.slots, row.to, {1280, 760}));
+    }
+}
+
+TEST(PopupStacking, RescaledColumnEdgeCases) {
+    struct Row {
+        const char* name;
+        std::vector<Rect> standing;
+        std::vector<PopupSize> sizes;
+        std::vector<Rect> expected;
+    } rows[] = {
+        // Only the lowest has grown (the rest keep their size): those above
+        // keep their distance to the corner where they can and move up past
+        // it where they cannot.
+        {"only one grown",
+         ColumnAt({0, 1}, {329, 78}),
+         {{494, 117}},
+         {{786, 683, 1280, 800}, {951, 605, 1280, 683}}},
+        // A popup away from the corner's side keeps its share of its width.
+        {"off the side", {{900, 722, 1229, 800}}, {{658, 156}}, {{520, 644, 1178, 800}}},
+        {"an empty popup keeps its distances", {{1280, 700, 1280, 700}}, {{0, 0}}, {{1280, 700, 1280, 700}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(RescaleColumn(row.standing, row.sizes, {1280, 800}, {1280, 800}), row.expected);
+    }
+}
+
+// With every size kept, the column moves as MoveColumn moves it.
+TEST(PopupStacking, RescaledColumnOfTheSameSizesMovesAsBefore) {
+    std::mt19937 random(11);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<Rect> standing;
+        std::vector<PopupSize> sizes;
+        const int count = static_cast<int>(random() % 6);
+        for (int i = 0; i < count; ++i) {
+            const int bottom = 800 - static_cast<int>(random() % 300);
+            const int height = 20 + static_cast<int>(random() % 100);
+            const int right = 1280 - static_cast<int>(random() % 30);
+            standing.push_back(
+                {right - 100 - static_cast<int>(random() % 300), bottom - height, right, bottom});
+            sizes.push_back({standing.back().Width(), standing.back().Height()});
+        }
+        const Point to{1280 - static_cast<int>(random() % 100), 800 - static_cast<int>(random() % 100)};
+        EXPECT_EQ(RescaleColumn(standing, sizes, {1280, 800}, to), MoveColumn(standing, {1280, 800}, to));
+    }
+}
+
 } // namespace

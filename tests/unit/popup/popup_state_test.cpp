@@ -593,4 +593,81 @@ TEST_F(PopupStateTest, MovedAnchorTakesTheWindowAlong) {
     EXPECT_EQ(host.rect, kFull.Offset(0, -100));
 }
 
+// Another size (its monitor's DPI changed) keeps the anchor, the state and
+// the opacity: a standing popup shows at the new size at once, a fade goes
+// on at it, a slide keeps its share of the way, and a popup not shown yet
+// shows at it when it first does.
+TEST_F(PopupStateTest, ResizeKeepsAnchorStateAndProgress) {
+    const Rect full144{786, 683, 1280, 800};
+    const Rect full192{622, 644, 1280, 800};
+
+    Configure({});
+    popup->StartOpening();
+    RunTimer(EXPAND_TIMER);
+    ASSERT_EQ(popup->m_nState, PopupShowing);
+    const size_t alphas = host.alphas.size();
+    const int updates = host.updates;
+    popup->Resize(494, 117);
+    EXPECT_EQ(host.rect, full144);
+    EXPECT_EQ(popup->FullRect(), full144);
+    EXPECT_EQ(popup->m_nState, PopupShowing);
+    EXPECT_EQ(host.alphas.size(), alphas);
+    EXPECT_EQ(host.updates, updates + 1);
+    const int moves = host.moves;
+    popup->Resize(494, 117);
+    EXPECT_EQ(host.moves, moves);
+    // Back at the old size: the old place, exactly.
+    popup->Resize(329, 78);
+    EXPECT_EQ(host.rect, kFull);
+
+    Reset();
+    Configure({});
+    popup->StartOpening();
+    for (int i = 0; i < 10; ++i)
+        popup->OnTimer(EXPAND_TIMER);
+    popup->Resize(658, 156);
+    EXPECT_EQ(host.rect, full192);
+    EXPECT_EQ(popup->m_nState, PopupExpanding);
+    RunTimer(EXPAND_TIMER);
+    EXPECT_EQ(host.rect, full192);
+    EXPECT_EQ(host.alphas.back(), 200);
+    EXPECT_EQ(popup->m_nState, PopupShowing);
+
+    Reset();
+    Configure({AnimateSlide, 256, 0, 255});
+    popup->StartOpening();
+    for (int i = 0; i < 8; ++i)
+        popup->OnTimer(EXPAND_TIMER);
+    const Rect halfway = host.rect;
+    ASSERT_GT(halfway.Height(), 0);
+    ASSERT_LT(halfway.Height(), 78);
+    popup->Resize(658, 156);
+    EXPECT_EQ(host.rect, (Rect{622, 800 - 2 * halfway.Height(), 1280, 800}));
+    RunTimer(EXPAND_TIMER);
+    EXPECT_EQ(host.rect, full192);
+
+    Reset();
+    Configure({});
+    popup->StartOpening();
+    popup->Resize(494, 117);
+    EXPECT_EQ(host.moves, 0);
+    RunTimer(EXPAND_TIMER);
+    EXPECT_EQ(host.rect, full144);
+}
+
+// Items taken away under a press (laid out anew) give the mouse back.
+TEST_F(PopupStateTest, ClearingItemsUnderAPressReleasesTheMouse) {
+    Configure({});
+    AddItem({0, 0, 20, 20}, 7);
+    popup->StartOpening();
+    RunTimer(EXPAND_TIMER);
+    Play("in down");
+    ASSERT_TRUE(host.captured);
+    popup->ClearItems();
+    EXPECT_FALSE(host.captured);
+    Play("up");
+    EXPECT_TRUE(std::none_of(host.notifications.begin(), host.notifications.end(),
+                             [](const auto& n) { return n.code == PN_ITEM_CLICKED; }));
+}
+
 } // namespace

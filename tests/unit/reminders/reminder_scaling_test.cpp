@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "reminders/popup/popup_themes.h"
@@ -138,6 +141,68 @@ TEST_F(ReminderScaling, LinesMovedUpAreScaledFromTheirMovedPlace) {
         ASSERT_EQ(popup.m_arrItems.size(), 5u);
         EXPECT_EQ(popup.m_arrItems[1]->m_rcItem, Round96(Rect{46, 29, 270, 79}, row.dpi));
         EXPECT_EQ(popup.m_arrItems[2]->m_rcItem, Round96(Rect{46, 42, 270, 117}, row.dpi));
+    }
+}
+
+const Scaled& At(int dpi) {
+    for (const Scaled& row : kTable)
+        if (row.dpi == dpi) return row;
+    throw std::out_of_range("no row for this DPI");
+}
+
+// A popup standing at one DPI laid out anew at another has exactly what a
+// popup filled at the new DPI has: the size, every rectangle (scaled from
+// the 96-DPI layout, not from the old one: 120 to 144 shows the
+// difference), the painter's scale and font, and the icons made for the new
+// size. It keeps its corner, its state and its opacity.
+TEST_F(ReminderScaling, StandingPopupLaidOutAnewAtAnotherDpi) {
+    const std::pair<int, int> changes[] = {{96, 144},  {144, 96},  {96, 192},  {192, 96},
+                                           {120, 144}, {144, 120}, {144, 288}, {96, 96}};
+    for (const auto& [from, to] : changes) {
+        SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
+        for (const std::u16string& ageLine : {std::u16string(u"She's 38."), std::u16string()}) {
+            Fill(from, ageLine);
+            popup.OnWindowCreated();
+            popup.StartOpening();
+            for (int ticks = 0; host.timers.count(EXPAND_TIMER) && ticks < 100; ++ticks)
+                popup.OnTimer(EXPAND_TIMER);
+            ASSERT_EQ(popup.m_nState, PopupShowing);
+
+            const Scaled& row = At(to);
+            RescaleReminderPopup(
+                popup, {u"Anna Example has birthday!", ageLine, u"Date of birth: 7 March 1985", u"a@b.c"},
+                PopupIcon(234, row.personIcon, row.personIcon, nullptr),
+                PopupIcon(233, row.closeIcon, row.closeIcon, nullptr), PopupScale(to));
+            EXPECT_EQ(popup.m_nWidth, row.width);
+            EXPECT_EQ(popup.m_nHeight, row.height);
+            EXPECT_EQ(host.rect, (Rect{2560 - row.width, 1600 - row.height, 2560, 1600}));
+            EXPECT_EQ(popup.m_nState, PopupShowing);
+            EXPECT_EQ(popup.m_nOpacity, kReminderOpacity);
+            EXPECT_EQ(popup.m_nAnimation, AnimateFade);
+            EXPECT_EQ(popup.m_pPainter->Scale().Dpi(), to);
+            EXPECT_EQ(popup.m_pPainter->m_fntText.height, -Round96(11, to));
+
+            std::vector<Rect> rescaled;
+            for (const auto& item : popup.m_arrItems)
+                rescaled.push_back(item->m_rcItem);
+            ASSERT_GE(rescaled.size(), 2u);
+            const CPopupItem& person = *popup.m_arrItems[rescaled.size() - 2];
+            const CPopupItem& close = *popup.m_arrItems[rescaled.size() - 1];
+            EXPECT_EQ(person.m_rcItem, row.person);
+            EXPECT_EQ(close.m_rcItem, row.close);
+            ASSERT_NE(popup.IconOf(person), nullptr);
+            ASSERT_NE(popup.IconOf(close), nullptr);
+            EXPECT_EQ(popup.IconOf(person)->Image(false, false), 234u);
+            EXPECT_EQ(popup.IconOf(close)->Image(false, false), 233u);
+            EXPECT_EQ(close.m_nID, ITEM_ID_CLOSE);
+
+            // The same as a popup filled at the new DPI from the start.
+            Fill(to, ageLine);
+            std::vector<Rect> fresh;
+            for (const auto& item : popup.m_arrItems)
+                fresh.push_back(item->m_rcItem);
+            EXPECT_EQ(rescaled, fresh);
+        }
     }
 }
 
