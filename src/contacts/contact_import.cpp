@@ -96,3 +96,57 @@ std::u16string LeftOutText(const ContactCounts& counts) {
     if (!text.empty()) text += ".";
     return std::u16string(text.begin(), text.end());
 }
+
+std::u16string GenderText(ContactGender inFile, ContactGender chosen) {
+    switch (inFile != ContactGender::Unknown ? inFile : chosen) {
+    case ContactGender::Man:
+        return inFile != ContactGender::Unknown ? u"man" : u"man (chosen)";
+    case ContactGender::Woman:
+        return inFile != ContactGender::Unknown ? u"woman" : u"woman (chosen)";
+    case ContactGender::Unknown:
+        break;
+    }
+    return u"? choose";
+}
+
+std::u16string StandingText(const ImportRow& row) {
+    switch (row.standing) {
+    case ImportStanding::New:
+        return u"new";
+    case ImportStanding::Listed:
+        return u"already listed";
+    case ImportStanding::Repeat:
+        return u"twice in the file";
+    case ImportStanding::Refused:
+        break;
+    }
+    return u"cannot be added: " + row.refusal;
+}
+
+namespace {
+
+std::string People(size_t count) {
+    return std::to_string(count) + (count == 1 ? " person" : " people");
+}
+
+} // namespace
+
+std::u16string OutcomeText(const ImportOutcome& outcome) {
+    std::string text;
+    if (outcome.withoutGender > 0) {
+        text = std::to_string(outcome.withoutGender) +
+               (outcome.withoutGender == 1 ? " checked contact needs" : " checked contacts need") +
+               " man or woman: select and press Man or Woman, or set everyone unknown at once.";
+    } else if (outcome.people.empty()) {
+        text = "Nobody to import: check the contacts to add.";
+    } else {
+        text = "Import adds " + People(outcome.people.size()) + ".";
+    }
+    if (!outcome.refusals.empty())
+        text += " " + std::to_string(outcome.refusals.size()) + " checked cannot be added.";
+    std::u16string wide;
+    // Only ASCII above: each byte is its character.
+    for (const char c : text)
+        wide.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
+    return wide;
+}

@@ -69,3 +69,15 @@ CItem PersonOfContact(const Contact& contact, ContactGender gender);
 // "Left out: 2 without a birthday, 1 with a text birthday, ..." naming only
 // the reasons that occur; empty when nobody was left out.
 std::u16string LeftOutText(const ContactCounts& counts);
+
+// The preview's gender column: what the file says, "man (chosen)" or
+// "woman (chosen)" where the user chose, "? choose" where nobody did.
+std::u16string GenderText(ContactGender inFile, ContactGender chosen);
+
+// The preview's column of where a row stands: "new", "already listed",
+// "twice in the file", "cannot be added: " and why.
+std::u16string StandingText(const ImportRow& row);
+
+// The preview's line under the list: how many the Import button adds, or
+// what keeps it disabled.
+std::u16string OutcomeText(const ImportOutcome& outcome);
