@@ -89,7 +89,7 @@ bool WriteWholeFile(const std::wstring& path, const std::string& bytes, std::wst
 void CFennoraDlg::OnImportContacts() {
     if (!m_pItems) return;
     const std::optional<std::wstring> path =
-        AskPath(m_hWnd, false, L"Import contacts",
+        AskPath(m_hWnd, false, L"Open contacts file",
                 L"Contacts (*.vcf; *.csv)\0*.vcf;*.csv\0vCard files (*.vcf)\0*.vcf\0"
                 L"CSV files (*.csv)\0*.csv\0All files (*.*)\0*.*\0",
                 nullptr);
@@ -143,9 +143,8 @@ void CFennoraDlg::ShowAddedPeople() {
 
 void CFennoraDlg::OnExportCalendar() {
     if (!m_pItems) return;
-    const std::optional<std::wstring> path =
-        AskPath(m_hWnd, true, L"Export to calendar",
-                L"iCalendar files (*.ics)\0*.ics\0All files (*.*)\0*.*\0", L"ics");
+    const std::optional<std::wstring> path = AskPath(
+        m_hWnd, true, L"Save calendar as", L"iCalendar files (*.ics)\0*.ics\0All files (*.*)\0*.*\0", L"ics");
     if (!path) return;
     std::vector<CItem> people;
     people.reserve(m_pItems->Size());

@@ -16,7 +16,7 @@ struct ColumnSpec {
     int width;
 };
 constexpr ColumnSpec kColumns[] = {
-    {L"Name", 92}, {L"Birthday", 56}, {L"Gender", 50}, {L"E-mail", 80}, {L"In the list", 58},
+    {L"Name", 86}, {L"Birthday", 56}, {L"Gender", 60}, {L"E-mail", 76}, {L"In the list", 58},
 };
 
 } // namespace
