@@ -211,4 +211,45 @@ TEST(ContactImport, LeftOutNamesTheReasonsThatOccur) {
         EXPECT_EQ(c.text, LeftOutText(c.counts));
 }
 
+TEST(ContactImport, PreviewTexts) {
+    EXPECT_EQ(u"man", GenderText(kMan, kWoman));
+    EXPECT_EQ(u"woman", GenderText(kWoman, kUnknown));
+    EXPECT_EQ(u"man (chosen)", GenderText(kUnknown, kMan));
+    EXPECT_EQ(u"woman (chosen)", GenderText(kUnknown, kWoman));
+    EXPECT_EQ(u"? choose", GenderText(kUnknown, kUnknown));
+
+    const CContactImport import(Cards(), Listed());
+    const char16_t* standings[] = {u"already listed",    u"already listed", u"new", u"new",
+                                   u"twice in the file", nullptr,           u"new"};
+    for (size_t row = 0; row < import.Rows().size(); ++row) {
+        SCOPED_TRACE(row);
+        if (standings[row])
+            EXPECT_EQ(standings[row], StandingText(import.Rows()[row]));
+        else
+            EXPECT_EQ(u"cannot be added: " + import.Rows()[row].refusal, StandingText(import.Rows()[row]));
+    }
+
+    const struct {
+        size_t people, withoutGender, refused;
+        const char16_t* text;
+    } cases[] = {
+        {2, 0, 0, u"Import adds 2 people."},
+        {1, 0, 0, u"Import adds 1 person."},
+        {0, 0, 0, u"Nobody to import: check the contacts to add."},
+        {3, 1, 0,
+         u"1 checked contact needs man or woman: select and press Man or Woman, or set everyone unknown at "
+         u"once."},
+        {0, 2, 1,
+         u"2 checked contacts need man or woman: select and press Man or Woman, or set everyone unknown at "
+         u"once. 1 checked cannot be added."},
+    };
+    for (const auto& c : cases) {
+        ImportOutcome outcome;
+        outcome.people.resize(c.people);
+        outcome.withoutGender = c.withoutGender;
+        outcome.refusals.resize(c.refused);
+        EXPECT_EQ(c.text, OutcomeText(outcome));
+    }
+}
+
 } // namespace
