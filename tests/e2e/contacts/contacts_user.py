@@ -34,9 +34,9 @@ def dialog_by_title(program, title, timeout=30):
                                    None), timeout, "the %r dialog" % title)
 
 
-def choose_file(program, title, path):
-    """Types a path into the system's file dialog and presses Enter; the
-    dialog then closes."""
+def choose_file(program, title, path, closes=True):
+    """Types a path into the system's file dialog and presses Enter; with
+    closes, waits for the dialog to close. Returns the dialog."""
     driver = program.driver
     hwnd = dialog_by_title(program, title)
     driver.call("set_foreground", hwnd)
@@ -44,7 +44,9 @@ def choose_file(program, title, path):
     # The file name box has the focus when the dialog opens.
     driver.call("keys", "text:" + path)
     driver.call("keys", "Return")
-    wait_until(lambda: not driver.call("info", hwnd)["exists"], 20, "the file dialog to close")
+    if closes:
+        wait_until(lambda: not driver.call("info", hwnd)["exists"], 20, "the file dialog to close")
+    return hwnd
 
 
 class Preview:
