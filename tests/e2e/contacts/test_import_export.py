@@ -2,23 +2,26 @@
 it: the list's menu, the system's file dialog, the import preview worked
 with the keyboard (a gender chosen, one contact unchecked); a second import
 of the same file finds everyone listed; the exported calendar read by
-python3-icalendar, its rules expanded by python3-dateutil."""
+python3-icalendar, its rules expanded by python3-dateutil, and imported by
+khal."""
 
 import datetime
+import json
 import os
+import shutil
+import subprocess
+import tempfile
 
-from contacts_user import (EXPORT, GENDER, IDC_IMPORT_LEFT_OUT, IDC_IMPORT_MAN, IDC_IMPORT_STATE, IMPORT, OPEN_TITLE,
-                           SAVE_TITLE, STANDING, Preview, choose_file)
+from contacts_user import (EXPORT, GENDER, IDC_IMPORT_ALL_MEN, IDC_IMPORT_LEFT_OUT, IDC_IMPORT_MAN, IDC_IMPORT_STATE,
+                           IMPORT, OPEN_TITLE, SAVE_TITLE, STANDING, Preview, choose_file)
 from fennora_e2e.editing import Editing
 from fennora_e2e.fixtures import MONTHS, Person, born_in, data_file, everyday_people, row_texts
 from fennora_e2e.testcase import FennoraTestCase, main
 from fennora_e2e.waiting import wait_until
 
-try:
-    import icalendar
-    from dateutil import rrule
-except ImportError:  # the calendar check is skipped without them
-    icalendar = None
+# Debian's python3-icalendar and python3-dateutil live with the system's python3.
+SYSTEM_PYTHON = "/usr/bin/python3"
+READ_CALENDAR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "read_calendar.py")
 
 DATA = "Fennora.ini"
 BACKUP = "Fennora.ini.bak"
@@ -137,23 +140,75 @@ class ImportExport(FennoraTestCase):
         self.assertEqual("1 person has no date that a calendar has and is left out of %s\\birthdays.ics." % FOLDER,
                          box["text"])
         self.editing.answer(box, "Return")
-        with open(os.path.join(self.folder, "birthdays.ics"), "rb") as f:
-            self.check_calendar(f.read(), [p for p in self.people + [greta, hugo] if p.born])
+        ics = os.path.join(self.folder, "birthdays.ics")
+        self.check_khal(ics)
+        self.check_calendar(ics, [p for p in self.people + [greta, hugo] if p.born])
 
-    def check_calendar(self, raw, people):
-        if icalendar is None:
-            self.skipTest("python3-icalendar or python3-dateutil is not installed")
-        events = {str(e["SUMMARY"]): e for e in icalendar.Calendar.from_ical(raw).walk("VEVENT")}
+    def test_everyone_unknown_at_once(self):
+        people = [Person("Nia %d" % i, born_in(self.today, 100 + 10 * i, 1970 + i), False) for i in range(3)]
+        with open(os.path.join(self.folder, "unknown.vcf"), "w", encoding="utf-8", newline="") as f:
+            for person in people:
+                f.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:%s\r\nBDAY:%s\r\nEND:VCARD\r\n"
+                        % (person.name, person.born.isoformat()))
+        self.editing.right_click_row("bob")
+        self.editing.pick(IMPORT)
+        choose_file(self.program, OPEN_TITLE, FOLDER + "\\unknown.vcf")
+        preview = Preview(self.program)
+        self.assertEqual(["? choose"] * 3, [r[GENDER] for r in preview.rows()])
+        self.assertFalse(preview.import_enabled())
+        # Everyone a woman in one press; then the middle one a man.
+        preview.press("o", lambda: [r[GENDER] for r in preview.rows()] == ["woman (chosen)"] * 3, "all women")
+        self.assertFalse(preview.enabled(IDC_IMPORT_ALL_MEN), "nobody unknown is left")
+        preview.select(1)
+        preview.press("m", lambda: preview.rows()[1][GENDER] == "man (chosen)", "the middle one a man")
+        people[1].male = True
+        preview.import_()
+        self.assertListShows(self.people + people)
+        lines = self.original.decode("cp%d" % self.codepage).split("\r\n")
+        saved = "\r\n".join(lines[:-1] + [p.line(10 + i) for i, p in enumerate(people)] + [""])
+        wait_until(lambda: self.installation.read(DATA) == saved.encode("cp%d" % self.codepage), 10,
+                   "the data file to hold the three")
+        self.installation.expect_file(DATA, saved.encode("cp%d" % self.codepage))
+        self.installation.expect_file(BACKUP, self.original)
+
+    def check_khal(self, ics):
+        """khal imports the calendar without an error or a warning, when it is installed."""
+        khal = shutil.which("khal")
+        if not khal:
+            return
+        home = tempfile.mkdtemp(prefix="fennora-khal-")
+        self.addCleanup(shutil.rmtree, home, True)
+        os.makedirs(os.path.join(home, "calendar"))
+        config = os.path.join(home, "config")
+        with open(config, "w") as f:
+            f.write("[calendars]\n[[birthdays]]\npath = %s/calendar\ntype = calendar\n"
+                    "[locale]\ndefault_timezone = UTC\nlocal_timezone = UTC\n"
+                    "[sqlite]\npath = %s/khal.db\n" % (home, home))
+        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home, XDG_DATA_HOME=home)
+        run = subprocess.run([khal, "-c", config, "import", "--batch", "-a", "birthdays", ics],
+                             capture_output=True, text=True, env=env)
+        self.assertEqual(0, run.returncode, run)
+        self.assertNotIn("error", run.stderr.lower())
+        self.assertNotIn("warning", run.stderr.lower())
+        self.assertEqual(len(os.listdir(os.path.join(home, "calendar"))), 10, "one event file a person")
+
+    def check_calendar(self, ics, people):
+        """python3-icalendar reads one all-day event a person, each on the
+        birthday for ten years as dateutil expands its rule."""
+        first, last = self.today.year, self.today.year + 9
+        run = subprocess.run([SYSTEM_PYTHON, READ_CALENDAR, ics, str(first), str(last)], capture_output=True,
+                             text=True)
+        if run.returncode == 77:
+            self.skipTest(run.stderr.strip())
+        self.assertEqual(0, run.returncode, run.stderr)
+        events = {e["summary"]: e for e in json.loads(run.stdout)}
         self.assertEqual(sorted("%s (%d)" % (p.name, p.born.year) for p in people), sorted(events))
         for person in people:
             event = events["%s (%d)" % (person.name, person.born.year)]
-            self.assertEqual(person.born, event["DTSTART"].dt, person.name)
-            start = datetime.datetime.combine(person.born, datetime.time())
-            rule = rrule.rrulestr(event["RRULE"].to_ical().decode(), dtstart=start)
-            first = self.today.year
-            got = [d.date() for d in rule.between(datetime.datetime(first, 1, 1),
-                                                   datetime.datetime(first + 9, 12, 31), inc=True)]
-            self.assertEqual([person.born.replace(year=y) for y in range(first, first + 10)], got, person.name)
+            self.assertEqual(person.born.isoformat(), event["start"], person.name)
+            self.assertTrue(event["all_day"], person.name)
+            self.assertEqual([person.born.replace(year=y).isoformat() for y in range(first, last + 1)],
+                             event["dates"], person.name)
 
 
 if __name__ == "__main__":
