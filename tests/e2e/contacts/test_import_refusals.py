@@ -1,7 +1,7 @@
 """What the import and the export say when they cannot do what was asked:
 a file that is no contacts file, a name the ANSI data file cannot hold (the
-same question as the person dialog's), a calendar file another program
-holds. Each message names the cause; nothing is half done."""
+same question as the person dialog's), a data file or a calendar file
+another program holds. Each message names the cause; nothing is half done."""
 
 import os
 
@@ -73,6 +73,30 @@ class ImportRefusals(FennoraTestCase):
         wait_until(lambda: self.installation.read(DATA) == saved, 10, "the file saved as UTF-8")
         self.assertEqual(self.original, self.installation.read(BACKUP))
         wait_until(lambda: name in [r[0] for r in self.program.rows()], 10, "Zhanna in the list")
+        self.installation.expect_file(DATA, saved)
+        self.installation.expect_file(BACKUP, self.original)
+
+    def test_a_data_file_another_program_holds(self):
+        card = "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Olga New\r\nBDAY:19770203\r\nGENDER:F\r\nEND:VCARD\r\n"
+        self.write("olga.vcf", card.encode("ascii"))
+        self.pick(IMPORT, OPEN_TITLE, FOLDER + "\\olga.vcf")
+        preview = Preview(self.program)
+        path = self.installation.data_file
+        self.assertTrue(self.driver.call("hold_file", path, "exclusive"))
+        self.addCleanup(self.driver.call, "release_file", path)
+        preview.keys("alt+i")
+        box = self.editing.message_box()
+        self.assertIn("another program is using the file", box["text"])
+        self.editing.answer(box, "Return")
+        # The preview stays for another try, once the file is free.
+        self.assertTrue(preview.exists())
+        self.driver.call("release_file", path)
+        self.assertEqual(self.original, self.installation.read(DATA))
+        preview.import_()
+        wait_until(lambda: "Olga New" in [r[0] for r in self.program.rows()], 10, "Olga in the list")
+        lines = self.original.decode("cp%d" % self.codepage).split("\r\n")
+        saved = "\r\n".join(lines[:-1] + ["10=Olga New;03.02.1977;0;;", ""]).encode("cp%d" % self.codepage)
+        self.assertEqual(saved, self.installation.read(DATA))
         self.installation.expect_file(DATA, saved)
         self.installation.expect_file(BACKUP, self.original)
 
