@@ -12,9 +12,10 @@ import shutil
 import subprocess
 import tempfile
 
-from contacts_user import (EXPORT, GENDER, IDC_IMPORT_ALL_MEN, IDC_IMPORT_LEFT_OUT, IDC_IMPORT_MAN, IDC_IMPORT_STATE,
-                           IMPORT, OPEN_TITLE, SAVE_TITLE, STANDING, Preview, choose_file)
-from fennora_e2e.editing import Editing
+from contacts_user import (EXPORT, GENDER, IDC_IMPORT_ALL_MEN, IDC_IMPORT_ALL_WOMEN, IDC_IMPORT_LEFT_OUT, IDC_IMPORT_LIST,
+                           IDC_IMPORT_MAN, IDC_IMPORT_STATE, IDC_IMPORT_WOMAN, IMPORT, OPEN_TITLE, SAVE_TITLE, STANDING,
+                           Preview, choose_file)
+from fennora_e2e.editing import IDCANCEL, Editing
 from fennora_e2e.fixtures import MONTHS, Person, born_in, data_file, everyday_people, row_texts
 from fennora_e2e.testcase import FennoraTestCase, main
 from fennora_e2e.waiting import wait_until
@@ -156,6 +157,12 @@ class ImportExport(FennoraTestCase):
         preview = Preview(self.program)
         self.assertEqual(["? choose"] * 3, [r[GENDER] for r in preview.rows()])
         self.assertFalse(preview.import_enabled())
+        # Tab order: the list, then the buttons left to right; disabled
+        # Import is passed over.
+        order = [IDC_IMPORT_MAN, IDC_IMPORT_WOMAN, IDC_IMPORT_ALL_MEN, IDC_IMPORT_ALL_WOMEN, IDCANCEL, IDC_IMPORT_LIST]
+        for control_id in order:
+            preview.keys("Tab")
+            wait_until(lambda: preview.focus() == preview.control(control_id), 10, "the focus on %d" % control_id)
         # Everyone a woman in one press; then the middle one a man.
         preview.press("o", lambda: [r[GENDER] for r in preview.rows()] == ["woman (chosen)"] * 3, "all women")
         self.assertFalse(preview.enabled(IDC_IMPORT_ALL_MEN), "nobody unknown is left")
