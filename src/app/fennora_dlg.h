@@ -95,6 +95,15 @@ class CFennoraDlg : public CDialog {
     EditReply SaveChange(const PersonChange& change, bool asUtf8);
     void ShowSavedChange(const PersonChange& change);
 
+    // Contacts into the list and birthdays out to a calendar
+    // (fennora_dlg_contacts.cpp): a file dialog, then the import preview or
+    // the calendar written.
+    void OnImportContacts();
+    void OnExportCalendar();
+    // After an import's save: the people as the saved file reads, the first
+    // one added selected.
+    void ShowAddedPeople();
+
     // The data file into m_pItems, then FillList and SortList; CheckReminders
     // follows once the window has been shown, so that the popups open above
     // it.

@@ -48,6 +48,9 @@ const Entry CFennoraDlg::kMessageTable[] = {
     Entry::Command(ID_PERSON_DELETE, &CFennoraDlg::OnDeletePerson),
     Entry::Command(ID_PERSON_MAIL, &CFennoraDlg::OnWriteMail),
     Entry::Command(ID_OPEN_DATA_FILE, &CFennoraDlg::OnOpenDataFile),
+    // Contacts in, calendar out (fennora_dlg_contacts.cpp).
+    Entry::Command(ID_IMPORT_CONTACTS, &CFennoraDlg::OnImportContacts),
+    Entry::Command(ID_EXPORT_CALENDAR, &CFennoraDlg::OnExportCalendar),
 };
 
 bool CFennoraDlg::OnMessageTable(const Message& m, LRESULT& result) {

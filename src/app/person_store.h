@@ -1,9 +1,12 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/person_fields.h"
+#include "data/data_file_writer.h"
 #include "data/item.h"
 #include "data/people.h"
 #include "data/record_source.h"
@@ -26,6 +29,8 @@ class CPersonStore {
     // Checks what the file cannot hold, then saves; asUtf8: the user agreed
     // to have an ANSI file saved as UTF-8.
     EditReply Save(const PersonChange& change, bool asUtf8);
+    // Appends people in one save (one backup); a refusal names the person.
+    EditReply SaveAdded(const std::vector<CItem>& people, bool asUtf8);
     // Whether the file on disk is still exactly what the last save wrote.
     bool IsOwnSave() const;
     // The people of the file as the last save wrote it, with where each was
@@ -40,6 +45,8 @@ class CPersonStore {
         unsigned long long writeTime = 0;
     };
     static std::optional<Stamp> CurrentStamp();
+    // person: the index in the edit of a person refused or not in ANSI.
+    EditReply Write(const DataFileEdit& edit, size_t& person);
     std::optional<Stamp> m_written;
     CPersonRecords m_writtenPeople;
     std::optional<int32_t> m_nAddedNumber;

@@ -72,8 +72,26 @@ EditReply CPersonStore::Save(const PersonChange& change, bool asUtf8) {
         edit.kind = DataFileEdit::Kind::Remove;
         break;
     }
+    size_t person = 0;
+    return Write(edit, person);
+}
+
+EditReply CPersonStore::SaveAdded(const std::vector<CItem>& people, bool asUtf8) {
+    DataFileEdit edit;
+    edit.kind = DataFileEdit::Kind::Add;
+    edit.toUtf8 = asUtf8;
+    edit.people = people;
+    size_t person = 0;
+    EditReply reply = Write(edit, person);
+    if (reply.kind == EditReply::Kind::Refused && person < people.size())
+        reply.message = people[person].m_strName + u": " + reply.message;
+    return reply;
+}
+
+EditReply CPersonStore::Write(const DataFileEdit& edit, size_t& person) {
     DataFileWrite write =
         ChangeDataFile(Win32DataFileStore(), ToU16(DataFilePath()), edit, ThreadAnsiCoding());
+    person = write.person;
     switch (write.status) {
     case WriteStatus::Written:
         m_written = CurrentStamp();

@@ -3,6 +3,7 @@
 
 #define IDD_FENNORA_DIALOG 102
 #define IDD_PERSON 103 // add or edit one person
+#define IDD_IMPORT 104 // the contacts of a file before they are imported
 
 #define IDR_MAINFRAME 128   // program icon
 #define IDI_MAN 129         // list image of a man
@@ -39,6 +40,15 @@
 #define IDC_PERSON_EMAIL 1016
 #define IDC_PERSON_YEAR_NOTE 1017
 
+// The import preview.
+#define IDC_IMPORT_LIST 1020
+#define IDC_IMPORT_LEFT_OUT 1021
+#define IDC_IMPORT_STATE 1022
+#define IDC_IMPORT_MAN 1023
+#define IDC_IMPORT_WOMAN 1024
+#define IDC_IMPORT_ALL_MEN 1025
+#define IDC_IMPORT_ALL_WOMEN 1026
+
 #define ID_TRAY_OPEN 32771
 #define ID_TRAY_RESTORE 32774
 #define ID_TRAY_START_WITH_WINDOWS 32775
@@ -49,3 +59,5 @@
 #define ID_PERSON_DELETE 32782
 #define ID_PERSON_MAIL 32783
 #define ID_OPEN_DATA_FILE 32784
+#define ID_IMPORT_CONTACTS 32785
+#define ID_EXPORT_CALENDAR 32786

@@ -7,9 +7,9 @@
 #include "cli/large_memory.h"
 
 #include "contacts/birthday_calendar.h"
+#include "contacts/contact_import.h"
 #include "contacts/contacts_file.h"
 #include "contacts/listed_people.h"
-#include "data/person_rules.h"
 #include "data/text_codecs.h"
 
 namespace {
@@ -105,7 +105,7 @@ int RunImport(const CliOptions& options, const std::u16string& dataFile, const D
         err("fennora-cli: " + name + " cannot be read\n");
         return 1;
     }
-    const ContactsRead read =
+    ContactsRead read =
         ReadContactsFile(contactsFile.Bytes(), ContactDecoding{platform.codePage, platform.defaultDecode});
     if (!read.problem.empty()) {
         err("fennora-cli: " + name + ": " + read.problem + "\n");
@@ -118,40 +118,17 @@ int RunImport(const CliOptions& options, const std::u16string& dataFile, const D
                     [&listed](const CItem& item) { listed.Add(item); }))
         return 1;
 
-    size_t already = 0, withoutGender = 0, refused = 0;
-    std::vector<CItem> people;
-    people.reserve(read.contacts.size());
-    listed.Reserve(read.contacts.size());
-    for (const Contact& contact : read.contacts) {
-        if (listed.IsListed(contact)) {
-            ++already;
-            continue;
-        }
-        ContactGender gender = contact.gender;
-        if (gender == ContactGender::Unknown) {
-            if (options.unknownGender == UnknownGender::Skip) {
-                ++withoutGender;
-                continue;
-            }
-            gender = options.unknownGender == UnknownGender::Man ? ContactGender::Man : ContactGender::Woman;
-        }
-        // The same person twice in the file comes once.
-        listed.Add(contact);
-        CItem person;
-        person.m_strName = contact.name;
-        person.m_nDay = contact.day;
-        person.m_nMonth = contact.month;
-        person.m_nYear = contact.year;
-        person.m_bMale = gender == ContactGender::Man;
-        person.m_strEmail = contact.email;
-        if (const std::optional<PersonRuleBreak> broken = CheckPerson(person)) {
-            ++refused;
-            err("fennora-cli: " + name + ": " + Utf16ToUtf8(person.m_strName) + ": " +
-                Utf16ToUtf8(broken->message) + "\n");
-            continue;
-        }
-        people.push_back(std::move(person));
-    }
+    const size_t found = read.contacts.size();
+    const CContactImport import(std::move(read.contacts), std::move(listed));
+    ImportChoice choice;
+    if (options.unknownGender != UnknownGender::Skip)
+        choice.gender =
+            options.unknownGender == UnknownGender::Man ? ContactGender::Man : ContactGender::Woman;
+    const ImportOutcome outcome = import.Decide(std::vector<ImportChoice>(found, choice));
+    const std::vector<CItem>& people = outcome.people;
+    for (const auto& [row, why] : outcome.refusals)
+        err("fennora-cli: " + name + ": " + Utf16ToUtf8(import.Rows()[row].contact.name) + ": " +
+            Utf16ToUtf8(why) + "\n");
     for (const std::string& note : read.notes)
         err("fennora-cli: " + name + ": " + note + "\n");
 
@@ -168,10 +145,11 @@ int RunImport(const CliOptions& options, const std::u16string& dataFile, const D
         }
     }
     const ContactCounts& counts = read.counts;
-    out(std::to_string(people.size()) + " added, " + std::to_string(already) + " already listed, " +
+    out(std::to_string(people.size()) + " added, " + std::to_string(outcome.already) + " already listed, " +
         std::to_string(counts.noBirthday + counts.textBirthday) + " without a birthday, " +
-        std::to_string(withoutGender) + " without a gender, " +
-        std::to_string(counts.undecidableDate + counts.unreadable + refused) + " not readable\n");
+        std::to_string(outcome.withoutGender) + " without a gender, " +
+        std::to_string(counts.undecidableDate + counts.unreadable + outcome.refusals.size()) +
+        " not readable\n");
     return 0;
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cli/cli_stdio.h"
-#include "cli/code_page_win32.h"
 #include "data/byte_file_win32.h"
+#include "data/code_page_win32.h"
 #include "data/data_file_store_win32.h"
 #include "data/data_file_win32.h"
 #include "data/wide_utf8_win32.h"

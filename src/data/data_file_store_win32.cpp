@@ -21,37 +21,6 @@ std::wstring FolderOf(const std::wstring& path) {
     return slash == std::wstring::npos ? L"." : path.substr(0, slash);
 }
 
-// What a system error means for the user.
-std::wstring Cause(DWORD error) {
-    switch (error) {
-    case ERROR_ACCESS_DENIED:
-        return L"access was denied (the file or its folder is read-only, or you may not change it)";
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-    case ERROR_USER_MAPPED_FILE:
-        return L"another program is using the file";
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return L"the disk is full";
-    case ERROR_WRITE_PROTECT:
-        return L"the disk is write-protected";
-    case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS:
-        return L"another program has just made the file";
-    default:
-        break;
-    }
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                            FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::wstring cause = length > 0 ? std::wstring(text, length) : L"error " + std::to_wstring(error);
-    if (text) LocalFree(text);
-    while (!cause.empty() && (cause.back() == L'\n' || cause.back() == L'\r' || cause.back() == L'.'))
-        cause.pop_back();
-    return cause;
-}
-
 std::u16string NotSaved(const std::wstring& path, const std::wstring& cause) {
     return ToU16(FileNameOf(path) + L" could not be saved: " + cause + L". The file is as it was.");
 }
@@ -65,7 +34,7 @@ FileBytes ReadWhole(const std::u16string& path16) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND) return result;
         result.state = FileBytes::State::Failed;
-        result.message = ToU16(FileNameOf(path) + L" cannot be read: " + Cause(error) + L".");
+        result.message = ToU16(FileNameOf(path) + L" cannot be read: " + FileErrorCause(error) + L".");
         return result;
     }
     char block[1 << 16];
@@ -73,7 +42,8 @@ FileBytes ReadWhole(const std::u16string& path16) {
         DWORD got = 0;
         if (!ReadFile(file.get(), block, sizeof block, &got, nullptr)) {
             result.state = FileBytes::State::Failed;
-            result.message = ToU16(FileNameOf(path) + L" cannot be read: " + Cause(GetLastError()) + L".");
+            result.message =
+                ToU16(FileNameOf(path) + L" cannot be read: " + FileErrorCause(GetLastError()) + L".");
             return result;
         }
         if (got == 0) break;
@@ -143,7 +113,7 @@ SaveOutcome Save(const std::u16string& path16, std::string_view bytes, bool exis
     }
     DWORD error = 0;
     const std::wstring temporary = WriteTemporary(FolderOf(path), bytes, error);
-    if (temporary.empty()) return {false, NotSaved(path, Cause(error))};
+    if (temporary.empty()) return {false, NotSaved(path, FileErrorCause(error))};
     // The new file takes the old one's name in one rename. ReplaceFileW is
     // not used: it moves the old file away before the new one takes its
     // name (under wine, at least), and a process ended between the two
@@ -162,12 +132,42 @@ SaveOutcome Save(const std::u16string& path16, std::string_view bytes, bool exis
     }
     if (!moved) {
         DeleteFileW(temporary.c_str()); // the failure is reported below
-        return {false, NotSaved(path, Cause(error))};
+        return {false, NotSaved(path, FileErrorCause(error))};
     }
     return {true, {}};
 }
 
 } // namespace
+
+std::wstring FileErrorCause(unsigned long error) {
+    switch (error) {
+    case ERROR_ACCESS_DENIED:
+        return L"access was denied (the file or its folder is read-only, or you may not change it)";
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE:
+        return L"another program is using the file";
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return L"the disk is full";
+    case ERROR_WRITE_PROTECT:
+        return L"the disk is write-protected";
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return L"another program has just made the file";
+    default:
+        break;
+    }
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                            FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring cause = length > 0 ? std::wstring(text, length) : L"error " + std::to_wstring(error);
+    if (text) LocalFree(text);
+    while (!cause.empty() && (cause.back() == L'\n' || cause.back() == L'\r' || cause.back() == L'.'))
+        cause.pop_back();
+    return cause;
+}
 
 DataFileStore Win32DataFileStore() {
     return DataFileStore{ReadWhole, Save};

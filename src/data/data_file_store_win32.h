@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "data/data_file_writer.h"
 
 // The data file in the Windows file system: read whole while other writers
@@ -17,3 +19,7 @@ bool EncodeCodePage(unsigned codePage, std::u16string_view text, std::string& ou
 // How the program reads and writes the data file: its encoding detected,
 // ANSI in the thread's code page both ways.
 DataFileCoding ThreadAnsiCoding();
+
+// What a system error (GetLastError) on a file means for the user, as a
+// clause without a full stop: "access was denied (...)", "the disk is full".
+std::wstring FileErrorCause(unsigned long error);

@@ -62,3 +62,11 @@ BOOL CListCtrl::SetItemState(int row, UINT state, UINT mask) {
     return static_cast<BOOL>(
         SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item)));
 }
+
+BOOL CListCtrl::SetItemText(int row, int column, const wchar_t* text) {
+    LVITEMW item{};
+    item.iSubItem = column;
+    item.pszText = const_cast<wchar_t*>(text);
+    return static_cast<BOOL>(
+        SendMessage(LVM_SETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item)));
+}

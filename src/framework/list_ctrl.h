@@ -31,6 +31,17 @@ class CListCtrl : public CWnd {
     // Sets the states in mask (LVIS_SELECTED, LVIS_FOCUSED...) to those of
     // state; row -1 is every row.
     BOOL SetItemState(int row, UINT state, UINT mask);
+    UINT GetItemState(int row, UINT mask) const {
+        return static_cast<UINT>(SendMessage(LVM_GETITEMSTATE, static_cast<WPARAM>(row), mask));
+    }
+    BOOL SetItemText(int row, int column, const wchar_t* text);
+    // With LVS_EX_CHECKBOXES: the row's check box (state image 2 checked, 1 not).
+    BOOL GetCheck(int row) const {
+        return (GetItemState(row, LVIS_STATEIMAGEMASK) >> 12) == 2 ? TRUE : FALSE;
+    }
+    BOOL SetCheck(int row, BOOL checked) {
+        return SetItemState(row, INDEXTOSTATEIMAGEMASK(checked ? 2 : 1), LVIS_STATEIMAGEMASK);
+    }
     int SetSelectionMark(int row) { return static_cast<int>(SendMessage(LVM_SETSELECTIONMARK, 0, row)); }
     BOOL EnsureVisible(int row, BOOL partialOK) {
         return static_cast<BOOL>(SendMessage(LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), partialOK));

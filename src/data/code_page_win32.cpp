@@ -1,4 +1,4 @@
-#include "cli/code_page_win32.h"
+#include "data/code_page_win32.h"
 
 #include <windows.h>
 
