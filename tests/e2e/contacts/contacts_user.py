@@ -1,8 +1,17 @@
 """A user's hands on contacts: the system's file dialogs (a path typed into
 the file name box and Enter) and the import preview."""
 
+import os
+
 from fennora_e2e.editing import DIALOG_CLASS, IDOK
+from fennora_e2e.fixtures import data_file, everyday_people
+from fennora_e2e.testcase import FennoraTestCase
 from fennora_e2e.waiting import click_until, wait_until
+
+DATA = "Fennora.ini"
+BACKUP = "Fennora.ini.bak"
+# Where the tests leave the files the dialogs open and save.
+FOLDER = "C:\\contacts"
 
 OPEN_TITLE = "Open contacts file"
 SAVE_TITLE = "Save calendar as"
@@ -26,6 +35,19 @@ LVIS_STATEIMAGEMASK = 0xF000
 
 # The preview's columns.
 NAME, BIRTHDAY, GENDER, EMAIL, STANDING = range(5)
+
+
+class ContactsTestCase(FennoraTestCase):
+    """A program installed with everyday people, and a folder for the files
+    its dialogs open and save."""
+
+    def setUp(self):
+        super().setUp()
+        self.people = everyday_people(self.today)
+        self.original = data_file(self.people, self.codepage)
+        self.installation = self.install(data=self.original)
+        self.folder = self.session.unix_path(FOLDER)
+        os.makedirs(self.folder, exist_ok=True)
 
 
 def dialog_by_title(program, title, timeout=30):

@@ -25,6 +25,7 @@ for event in calendar.walk("VEVENT"):
     start = event["DTSTART"].dt
     rule = rrule.rrulestr(event["RRULE"].to_ical().decode(), dtstart=datetime.datetime.combine(start, datetime.time()))
     dates = rule.between(datetime.datetime(first, 1, 1), datetime.datetime(last, 12, 31, 23, 59), inc=True)
-    events.append({"summary": str(event["SUMMARY"]), "start": start.isoformat(), "all_day": not isinstance(start, datetime.datetime),
+    events.append({"summary": str(event["SUMMARY"]), "start": start.isoformat(),
+                   "all_day": not isinstance(start, datetime.datetime),
                    "dates": [d.date().isoformat() for d in dates]})
 print(json.dumps(events))

@@ -5,43 +5,33 @@ of the same file finds everyone listed; the exported calendar read by
 python3-icalendar, its rules expanded by python3-dateutil, and imported by
 khal."""
 
-import datetime
 import json
 import os
 import shutil
 import subprocess
 import tempfile
 
-from contacts_user import (EXPORT, GENDER, IDC_IMPORT_ALL_MEN, IDC_IMPORT_ALL_WOMEN, IDC_IMPORT_LEFT_OUT, IDC_IMPORT_LIST,
-                           IDC_IMPORT_MAN, IDC_IMPORT_STATE, IDC_IMPORT_WOMAN, IMPORT, OPEN_TITLE, SAVE_TITLE, STANDING,
-                           Preview, choose_file)
+from contacts_user import (BACKUP, DATA, EXPORT, FOLDER, GENDER, IDC_IMPORT_ALL_MEN, IDC_IMPORT_ALL_WOMEN,
+                           IDC_IMPORT_LEFT_OUT, IDC_IMPORT_LIST, IDC_IMPORT_MAN, IDC_IMPORT_STATE, IDC_IMPORT_WOMAN,
+                           IMPORT, OPEN_TITLE, SAVE_TITLE, STANDING, ContactsTestCase, Preview, choose_file)
 from fennora_e2e.editing import IDCANCEL, Editing
-from fennora_e2e.fixtures import MONTHS, Person, born_in, data_file, everyday_people, row_texts
-from fennora_e2e.testcase import FennoraTestCase, main
+from fennora_e2e.fixtures import MONTHS, Person, born_in, row_texts
+from fennora_e2e.testcase import main
 from fennora_e2e.waiting import wait_until
 
 # Debian's python3-icalendar and python3-dateutil live with the system's python3.
 SYSTEM_PYTHON = "/usr/bin/python3"
 READ_CALENDAR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "read_calendar.py")
 
-DATA = "Fennora.ini"
-BACKUP = "Fennora.ini.bak"
-FOLDER = "C:\\contacts"
 
 
 def long_date(day, month, year):
     return "%d %s %d" % (day, MONTHS[month - 1], year) if year else "%d %s" % (day, MONTHS[month - 1])
 
 
-class ImportExport(FennoraTestCase):
+class ImportExport(ContactsTestCase):
     def setUp(self):
         super().setUp()
-        self.people = everyday_people(self.today)
-        self.original = data_file(self.people, self.codepage)
-        self.installation = self.install(data=self.original)
-        self.folder = self.session.unix_path(FOLDER)
-        os.makedirs(self.folder, exist_ok=True)
-        alice = self.people[0]
         self.greta = Person("Greta Gender", born_in(self.today, 150, 1991), False, "greta@example.org")
         self.hugo = Person("Hugo Unknown", born_in(self.today, 220, 1980), True)
         ida = born_in(self.today, 250, 2000)

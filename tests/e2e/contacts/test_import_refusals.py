@@ -5,25 +5,17 @@ another program holds. Each message names the cause; nothing is half done."""
 
 import os
 
-from contacts_user import EXPORT, IMPORT, OPEN_TITLE, PREVIEW_CAPTION, SAVE_TITLE, Preview, choose_file
+from contacts_user import (BACKUP, DATA, EXPORT, FOLDER, IMPORT, OPEN_TITLE, PREVIEW_CAPTION, SAVE_TITLE,
+                           ContactsTestCase, Preview, choose_file)
 from fennora_e2e.editing import IDNO, IDYES, MESSAGE_TEXT, Editing
-from fennora_e2e.fixtures import data_file, everyday_people
-from fennora_e2e.testcase import FennoraTestCase, main
+from fennora_e2e.testcase import main
 from fennora_e2e.waiting import wait_until
 
-DATA = "Fennora.ini"
-BACKUP = "Fennora.ini.bak"
-FOLDER = "C:\\contacts"
 
 
-class ImportRefusals(FennoraTestCase):
+class ImportRefusals(ContactsTestCase):
     def setUp(self):
         super().setUp()
-        self.people = everyday_people(self.today)
-        self.original = data_file(self.people, self.codepage)
-        self.installation = self.install(data=self.original)
-        self.folder = self.session.unix_path(FOLDER)
-        os.makedirs(self.folder, exist_ok=True)
         self.program = self.start(self.installation)
         self.editing = Editing(self.program)
 

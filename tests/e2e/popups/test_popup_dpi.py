@@ -15,7 +15,6 @@ from popup_user import PopupTestCase, Popups, due_people, link_pixels
 
 # Where wine 8 reads the DPI from (see the harness README): the user's
 # desktop settings.
-LOG_PIXELS_KEY = r"HKCU\Control Panel\Desktop"
 
 
 def muldiv(size, dpi):
@@ -36,10 +35,7 @@ class Scaled:
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        code, _ = cls.session.run_wine("reg", "add", LOG_PIXELS_KEY, "/v", "LogPixels", "/t", "REG_DWORD", "/d",
-                                       str(cls.DPI), "/f")
-        if code != 0:
-            raise RuntimeError("cannot set LogPixels")
+        cls.session.set_log_pixels(cls.DPI)
 
     def s(self, size):
         return muldiv(size, self.DPI)

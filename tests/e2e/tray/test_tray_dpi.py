@@ -21,7 +21,6 @@ ICON_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
 TRAY_ICON_BOX = 20
 TRAY_DRAWN = 16
 # Where wine 8 reads the DPI from (see the harness README).
-LOG_PIXELS_KEY = r"HKCU\Control Panel\Desktop"
 
 
 def file_images():
@@ -60,10 +59,7 @@ class Scaled:
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        code, _ = cls.session.run_wine("reg", "add", LOG_PIXELS_KEY, "/v", "LogPixels", "/t", "REG_DWORD", "/d",
-                                       str(cls.DPI), "/f")
-        if code != 0:
-            raise RuntimeError("cannot set LogPixels")
+        cls.session.set_log_pixels(cls.DPI)
 
     def test_the_image_handed_over_is_made_for_the_dpi(self):
         program = self.start(self.install())

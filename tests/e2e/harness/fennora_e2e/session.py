@@ -149,6 +149,13 @@ class Session:
                               preexec_fn=_die_with_parent)
         return done.returncode, done.stdout
 
+    def set_log_pixels(self, dpi):
+        """Sets the prefix's display scaling for the programs started after."""
+        code, _ = self.run_wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                                "/d", str(dpi), "/f")
+        if code != 0:
+            raise RuntimeError("cannot set LogPixels")
+
     # --- X side -------------------------------------------------------------
 
     def screenshot(self, name):
