@@ -36,8 +36,11 @@ ARCHITECTURES = {
     "win64": ("x86_64-w64-mingw32-objdump", "pei-x86-64", "i386:x86-64", "PE32+", 0x8664),
 }
 # DLLs every Windows has; anything else would have to travel with the programs.
+# Each comes with every Windows from 7 on: the file dialogs (comdlg32) and
+# the popups' accessible objects (oleacc, ole32, oleaut32) included.
 SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "shell32.dll", "advapi32.dll",
-               "uxtheme.dll", "msimg32.dll", "msvcrt.dll", "ucrtbase.dll"}
+               "uxtheme.dll", "msimg32.dll", "msvcrt.dll", "ucrtbase.dll", "comdlg32.dll", "ole32.dll",
+               "oleaut32.dll", "oleacc.dll"}
 
 NOTICE_STRING = 132  # the maker's notice, shown in the window's corner
 VFT_APP = 1
@@ -181,6 +184,7 @@ class Unpacked(Installation):
         with zipfile.ZipFile(zip_file) as archive:
             archive.extractall(self.unix_folder)
         self._snapshot = self.snapshot()
+        self._expected = {}
 
     def read(self, name):
         with open(os.path.join(self.unix_folder, name), "rb") as f:
