@@ -18,6 +18,9 @@ MEMORY_SLACK_KIB = 512
 # cache of window drawing contexts grows by one now and then, for good. A
 # popup that kept a single object would pass it within the rounds.
 GDI_SLACK = 8
+# The memory figures, one every other round, that must all have grown for a
+# leak.
+LAST_FIGURES = 3
 
 
 class PopupLeaks(PopupTestCase):
@@ -59,7 +62,10 @@ class PopupLeaks(PopupTestCase):
         print("after %d popups: %d graphics objects, %d KiB private memory; then every %d popups: %s, %s KiB" % (
             WARM_UP_ROUNDS * PER_ROUND, gdi, memory, PER_ROUND, objects, figures))
         self.assertLessEqual(objects[-1] - gdi, GDI_SLACK, objects)
-        self.assertLess(figures[-1] - memory, MEMORY_SLACK_KIB, figures)
+        # Wine's private memory swings between samples with nothing kept
+        # (seen: 29,352 and 30,760 KiB in turns): a leak raises each of the
+        # last figures, a swing leaves one of them down.
+        self.assertLess(min(figures[-LAST_FIGURES:]) - memory, MEMORY_SLACK_KIB, figures)
         self.assertTrue(program.responsive())
 
 
