@@ -40,16 +40,6 @@ int32_t Rescaled(int32_t distance, int32_t to, int32_t from) {
 
 } // namespace
 
-std::vector<Rect> MoveColumn(const std::vector<Rect>& standing, Point from, Point to) {
-    std::vector<Rect> moved(standing.size());
-    std::vector<Rect> placed;
-    for (const size_t i : BottomUp(standing)) {
-        moved[i] = StackAbove(standing[i].Offset(to.x - from.x, to.y - from.y), placed);
-        placed.push_back(moved[i]);
-    }
-    return moved;
-}
-
 std::vector<Rect> RescaleColumn(const std::vector<Rect>& standing, const std::vector<PopupSize>& sizes,
                                 Point from, Point to) {
     std::vector<Rect> moved(standing.size());

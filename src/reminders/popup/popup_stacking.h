@@ -8,13 +8,6 @@
 // until a pass moves it no more. Its left and right edges stay.
 Rect StackAbove(Rect candidate, const std::vector<Rect>& occupied);
 
-// Where popups standing above one corner go when that corner moves to
-// `to` (the work area changed): each keeps its place relative to the
-// corner, taken in the order they stand from the bottom up, and is moved up
-// past any placed before it that it would overlap (a popup's size may
-// differ from theirs). The result is in the order of `standing`.
-std::vector<Rect> MoveColumn(const std::vector<Rect>& standing, Point from, Point to);
-
 // A popup's width and height.
 struct PopupSize {
     int32_t width = 0;
@@ -23,13 +16,13 @@ struct PopupSize {
 
 // Where popups standing above one corner go when each takes a new size
 // (`sizes`, in the order of `standing`, where one without a size keeps
-// its own; a change of DPI) and the corner
-// moves to `to`: each popup's distance above the corner grows or shrinks
-// with its height and its distance from the corner's side with its width,
-// so that a column one height apart stays one new height apart, a gap of
-// one place a gap of one place, and a popup whose size stays keeps its
-// place as with MoveColumn. Taken from the bottom up, one that would overlap
-// another placed before it moves up past it. The result is in the order of
-// `standing`.
+// its own; a change of DPI) and the corner moves to `to` (the work area
+// changed): each popup's distance above the corner grows or shrinks with
+// its height and its distance from the corner's side with its width, so
+// that a column one height apart stays one new height apart, a gap of one
+// place a gap of one place, and a popup whose size stays keeps its place
+// relative to the corner. Taken from the bottom up, one that would overlap
+// another placed before it (a popup's size may differ from theirs) moves up
+// past it. The result is in the order of `standing`.
 std::vector<Rect> RescaleColumn(const std::vector<Rect>& standing, const std::vector<PopupSize>& sizes,
                                 Point from, Point to);

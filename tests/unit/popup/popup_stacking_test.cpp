@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "reminders/popup/popup_stacking.h"
 
@@ -105,7 +107,7 @@ TEST(PopupStacking, ColumnFollowsTheCorner) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(MoveColumn(row.standing, row.from, row.to), row.expected);
+        EXPECT_EQ(RescaleColumn(row.standing, {}, row.from, row.to), row.expected);
     }
 }
 
@@ -177,7 +179,24 @@ TEST(PopupStacking, RescaledColumnEdgeCases) {
     }
 }
 
-// With every size kept, the column moves as MoveColumn moves it.
+// The column moved as it was before popups could take new sizes: each
+// shifted with the corner, then moved up past those below it.
+std::vector<Rect> ShiftedColumn(const std::vector<Rect>& standing, Point from, Point to) {
+    std::vector<size_t> order(standing.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&standing](size_t a, size_t b) { return standing[a].bottom > standing[b].bottom; });
+    std::vector<Rect> moved(standing.size());
+    std::vector<Rect> placed;
+    for (const size_t i : order) {
+        moved[i] = StackAbove(standing[i].Offset(to.x - from.x, to.y - from.y), placed);
+        placed.push_back(moved[i]);
+    }
+    return moved;
+}
+
+// With every size kept, the column moves as it moved before.
 TEST(PopupStacking, RescaledColumnOfTheSameSizesMovesAsBefore) {
     std::mt19937 random(11);
     for (int round = 0; round < 300; ++round) {
@@ -194,7 +213,7 @@ TEST(PopupStacking, RescaledColumnOfTheSameSizesMovesAsBefore) {
             sizes.push_back({standing.back().Width(), standing.back().Height()});
         }
         const Point to{1280 - static_cast<int>(random() % 100), 800 - static_cast<int>(random() % 100)};
-        EXPECT_EQ(RescaleColumn(standing, sizes, {1280, 800}, to), MoveColumn(standing, {1280, 800}, to));
+        EXPECT_EQ(RescaleColumn(standing, sizes, {1280, 800}, to), ShiftedColumn(standing, {1280, 800}, to));
     }
 }
 
