@@ -5,6 +5,7 @@ import os
 import shutil
 import struct
 
+from .driver import DriverError
 from .waiting import click_until, wait_until
 
 CAPTION = " Fennora"
@@ -210,9 +211,23 @@ class Program:
         self.session = session
         self.driver = session.driver
         self.installation = installation
-        self.pid = self.driver.call("spawn", installation.exe, args, directory)
+        self.pid = self._spawn(installation.exe, args, directory)
         self._hwnd = None
         self._header_side = 1
+
+    # Wine answers CreateProcess with ERROR_INTERNAL_ERROR when the new
+    # process ended, without a crash code, before wine had finished
+    # starting it (seen on a loaded machine); a person would start the
+    # program again.
+    _STARTS = 3
+
+    def _spawn(self, exe, args, directory):
+        for attempt in range(self._STARTS):
+            try:
+                return self.driver.call("spawn", exe, args, directory)
+            except DriverError as error:
+                if "error 1359" not in str(error) or attempt == self._STARTS - 1:
+                    raise
 
     # process
     def exit_code(self):
