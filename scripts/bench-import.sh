@@ -3,13 +3,15 @@
 # Times `fennora-cli import` of generated vCard files (3.0, folded names,
 # several addresses, every few a birthday without a year) into a new data
 # file, against `fennora-cli list` of the data file that import made. Each
-# command runs FENNORA_BENCH_RUNS times (default 5); the figures are the
-# medians of the wall and processor seconds. Prints figures only; it checks
-# nothing. The goal: import at most 3 times list.
+# command runs FENNORA_BENCH_RUNS times (default 15), import and list in
+# turn so that a drift of the machine's speed meets both; the figures are the
+# medians of the wall and processor seconds, timed to the millisecond by the
+# shell (removing the last import's file is not timed). Prints figures only;
+# it checks nothing. The goal: import at most 3 times list.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FENNORA_BUILD_DIR:-$root/build}/bench-cli
-runs=${FENNORA_BENCH_RUNS:-5}
+runs=${FENNORA_BENCH_RUNS:-15}
 work=$(mktemp -d /tmp/fennora-bench-import.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
@@ -44,17 +46,15 @@ median() {
   sort -n | awk '{ a[NR] = $1 } END { print NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'
 }
 
-# Runs `runs` times: "WALL CPU", medians; before each run, prepare (a shell
-# command) runs outside the timing.
-measure() { # prepare command...
-  local prepare=$1 i
-  shift
-  for ((i = 0; i < runs; i++)); do
-    eval "$prepare"
-    /usr/bin/time -f '%e %U %S' -o "$work/time" "$@" >/dev/null
-    cat "$work/time"
-  done > "$work/times"
-  printf '%s %s\n' "$(awk '{ print $1 }' "$work/times" | median)" "$(awk '{ print $2 + $3 }' "$work/times" | median)"
+# One timed run of a command: "WALL CPU" in seconds.
+timed() {
+  local TIMEFORMAT='%3R %3U %3S'
+  { time "$@" >/dev/null 2>&1; } 2>&1 | awk '{ print $1, $2 + $3 }'
+}
+
+# The medians of a file of "WALL CPU" lines.
+medians() { # file
+  printf '%s %s\n' "$(awk '{ print $1 }' "$1" | median)" "$(awk '{ print $2 }' "$1" | median)"
 }
 
 printf '%-9s %8s | %9s %9s | %8s %8s | %8s\n' contacts vcf_MiB import_s list_s imp_cpu list_cpu imp/list
@@ -62,10 +62,19 @@ for n in "${@:-10000}"; do
   vcf=$work/contacts-$n.vcf
   ini=$work/Fennora-$n.ini
   generate "$n" "$vcf"
-  read -r import_s import_cpu < <(measure "rm -f '$ini' '$ini.bak'" "$cli" --file "$ini" import "$vcf")
+  "$cli" --file "$ini" import "$vcf" >/dev/null
   added=$("$cli" --file "$ini" --today 2024-06-10 list | wc -l)
   [ "$added" = "$n" ] || { echo "bench-import: $added people listed after importing $n" >&2; exit 1; }
-  read -r list_s list_cpu < <(measure ":" "$cli" --file "$ini" --today 2024-06-10 list)
+  cp "$ini" "$work/listed.ini"
+  : > "$work/import"
+  : > "$work/list"
+  for ((i = 0; i < runs; i++)); do
+    rm -f "$ini" "$ini.bak"
+    timed "$cli" --file "$ini" import "$vcf" >> "$work/import"
+    timed "$cli" --file "$work/listed.ini" --today 2024-06-10 list >> "$work/list"
+  done
+  read -r import_s import_cpu < <(medians "$work/import")
+  read -r list_s list_cpu < <(medians "$work/list")
   size=$(stat -c %s "$vcf")
   awk -v n="$n" -v size="$size" -v i="$import_s" -v l="$list_s" -v ic="$import_cpu" -v lc="$list_cpu" 'BEGIN {
     printf "%-9d %8.1f | %9.3f %9.3f | %8.3f %8.3f | %8.2f\n", n, size / 1048576, i, l, ic, lc, (l > 0 ? i / l : 0)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "cli/large_memory.h"
@@ -72,14 +73,16 @@ std::string PersonLine(const CItem& person) {
 // The people added at the end of the data file through its writer, in one
 // save; an empty text when saved, otherwise why not.
 std::string AppendPeople(const std::u16string& dataFile, const DataFileCoding& coding,
-                         const CliPlatform& platform, const std::vector<CItem>& people) {
+                         const CliPlatform& platform, std::vector<CItem> added) {
     if (!platform.store.read || !platform.store.save) return "this program cannot write the data file";
     // New lines of an 8-bit file need the encoder of its code page.
     if (!coding.ansi && coding.decoding.encoding == TextEncoding::Ansi)
         return "new lines cannot be written in the encoding given with --encoding";
     DataFileEdit edit;
     edit.kind = DataFileEdit::Kind::Add;
-    edit.people = people;
+    edit.people = std::move(added);
+    edit.keepRecords = false;
+    const std::vector<CItem>& people = edit.people;
     const DataFileWrite write = ChangeDataFile(platform.store, dataFile, edit, coding);
     switch (write.status) {
     case WriteStatus::Written:
@@ -101,7 +104,7 @@ int RunImport(const CliOptions& options, const std::u16string& dataFile, const D
               const CliPlatform& platform, const WriteFn& out, const WriteFn& err) {
     const std::string& name = options.commandFile;
     CWholeFile contactsFile;
-    if (!contactsFile.Read(platform.open, Utf8ToUtf16(name))) {
+    if (!contactsFile.Read(platform.openWhole ? platform.openWhole : platform.open, Utf8ToUtf16(name))) {
         err("fennora-cli: " + name + " cannot be read\n");
         return 1;
     }
@@ -118,34 +121,39 @@ int RunImport(const CliOptions& options, const std::u16string& dataFile, const D
                     [&listed](const CItem& item) { listed.Add(item); }))
         return 1;
 
-    const size_t found = read.contacts.size();
-    const CContactImport import(std::move(read.contacts), std::move(listed));
-    ImportChoice choice;
-    if (options.unknownGender != UnknownGender::Skip)
-        choice.gender =
-            options.unknownGender == UnknownGender::Man ? ContactGender::Man : ContactGender::Woman;
-    const ImportOutcome outcome = import.Decide(std::vector<ImportChoice>(found, choice));
-    const std::vector<CItem>& people = outcome.people;
-    for (const auto& [row, why] : outcome.refusals)
-        err("fennora-cli: " + name + ": " + Utf16ToUtf8(import.Rows()[row].contact.name) + ": " +
-            Utf16ToUtf8(why) + "\n");
+    ImportOutcome outcome;
+    {
+        // The contacts go before the people are written, their memory
+        // reused for the file's new contents.
+        const size_t found = read.contacts.size();
+        const CContactImport import(std::move(read.contacts), std::move(listed));
+        ImportChoice choice;
+        if (options.unknownGender != UnknownGender::Skip)
+            choice.gender =
+                options.unknownGender == UnknownGender::Man ? ContactGender::Man : ContactGender::Woman;
+        outcome = import.Decide(std::vector<ImportChoice>(found, choice));
+        for (const auto& [row, why] : outcome.refusals)
+            err("fennora-cli: " + name + ": " + Utf16ToUtf8(import.Rows()[row].contact.name) + ": " +
+                Utf16ToUtf8(why) + "\n");
+    }
+    const size_t added = outcome.people.size();
     for (const std::string& note : read.notes)
         err("fennora-cli: " + name + ": " + note + "\n");
 
     if (options.dryRun) {
         std::string lines;
-        for (const CItem& person : people)
+        for (const CItem& person : outcome.people)
             lines += PersonLine(person);
         out(lines);
-    } else if (!people.empty()) {
-        const std::string failure = AppendPeople(dataFile, coding, platform, people);
+    } else if (added > 0) {
+        const std::string failure = AppendPeople(dataFile, coding, platform, std::move(outcome.people));
         if (!failure.empty()) {
             err("fennora-cli: nobody was added: " + failure + "\n");
             return 1;
         }
     }
     const ContactCounts& counts = read.counts;
-    out(std::to_string(people.size()) + " added, " + std::to_string(outcome.already) + " already listed, " +
+    out(std::to_string(added) + " added, " + std::to_string(outcome.already) + " already listed, " +
         std::to_string(counts.noBirthday + counts.textBirthday) + " without a birthday, " +
         std::to_string(outcome.withoutGender) + " without a gender, " +
         std::to_string(counts.undecidableDate + counts.unreadable + outcome.refusals.size()) +

@@ -17,8 +17,11 @@ using WriteFileFn = std::function<bool(const std::u16string& path, std::string_v
 
 // Where the console front end meets its platform.
 struct CliPlatform {
-    std::u16string defaultFile;        // the data file next to the program
-    ByteFileOpener open;               // how the data file is opened
+    std::u16string defaultFile; // the data file next to the program
+    ByteFileOpener open;        // how the data file is opened
+    // How a file read whole before any use (import's contacts) is opened,
+    // when not as open: nothing to gain from reading ahead of its reader.
+    ByteFileOpener openWhole;
     DecodeIntoFn defaultDecode;        // the platform's ANSI code page
     bool defaultSplitsOnBytes = false; // see DataFileDecoding::ansiSplitsOnBytes
     CodePageFn codePage;               // other 8-bit code pages by name

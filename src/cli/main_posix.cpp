@@ -8,6 +8,7 @@
 #include "cli/cli_stdio.h"
 #include "cli/code_page_iconv.h"
 #include "cli/read_ahead_file.h"
+#include "cli/run_heap.h"
 #include "data/byte_file_stdio.h"
 #include "data/data_file_store_posix.h"
 #include "data/text_codecs.h"
@@ -37,10 +38,12 @@ bool WriteWholeFile(const std::u16string& path, std::string_view bytes) {
 } // namespace
 
 int main(int argc, char** argv) {
+    ReadyHeapForOneRun();
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     CliPlatform platform;
     platform.defaultFile = Utf8ToUtf16(ProgramFolder(argc > 0 ? argv[0] : nullptr) + "Fennora.ini");
     platform.open = [](const std::u16string& path) { return ReadAhead(OpenStdioFile(path)); };
+    platform.openWhole = OpenStdioFile;
     platform.defaultDecode = DecodeWindows1252;
     platform.defaultSplitsOnBytes = true;
     platform.codePage = IconvDecoder;

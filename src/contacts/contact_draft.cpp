@@ -24,21 +24,24 @@ std::string Quoted(std::u16string_view text) {
 } // namespace
 
 std::u16string CollapseSpaces(std::u16string_view text) {
-    std::u16string out;
+    std::u16string out(text.size(), u'\0');
+    char16_t* const begin = out.data();
+    char16_t* to = begin;
     bool space = false;
     for (char16_t c : text) {
         if (IsSpace(c)) {
             space = true;
             continue;
         }
-        if (space && !out.empty()) out += u' ';
+        if (space && to != begin) *to++ = u' ';
         space = false;
-        out += c;
+        *to++ = c;
     }
+    out.resize(static_cast<size_t>(to - begin));
     return out;
 }
 
-void AddContact(ContactDraft draft, ContactsRead& read) {
+void AddContact(const ContactDraft& draft, ContactsRead& read) {
     if (draft.birthday == BirthdayKind::None) {
         ++read.counts.noBirthday;
         return;

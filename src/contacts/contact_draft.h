@@ -31,7 +31,7 @@ struct ContactDraft {
 // the data file cannot hold (a ";" or a control character). Line breaks and
 // tabs in a name or address become single spaces, and spaces around them are
 // taken off.
-void AddContact(ContactDraft draft, ContactsRead& read);
+void AddContact(const ContactDraft& draft, ContactsRead& read);
 
 // The text with runs of white space (spaces, tabs, line breaks) made one
 // space, and none at either end.

@@ -7,25 +7,27 @@
 CContactImport::CContactImport(std::vector<Contact> contacts, CListedPeople listed)
     : m_listed(std::move(listed)) {
     m_rows.reserve(contacts.size());
+    m_keys.reserve(contacts.size());
     m_listed.Reserve(contacts.size());
     CListedPeople inFile;
     inFile.Reserve(contacts.size());
     for (Contact& contact : contacts) {
         ImportRow row;
-        if (m_listed.IsListed(contact)) {
+        const CListedPeople::Keys& keys = m_keys.emplace_back(CListedPeople::KeysOf(contact));
+        if (m_listed.IsListed(keys)) {
             row.standing = ImportStanding::Listed;
         } else {
             // The rules of the file do not depend on the gender. A repeat
             // needs them too: it is added when the first one is not taken.
             if (const std::optional<PersonRuleBreak> broken =
-                    CheckPerson(PersonOfContact(contact, ContactGender::Man)))
+                    CheckPerson(contact.name, contact.day, contact.month, contact.year, contact.email))
                 row.refusal = broken->message;
-            if (inFile.IsListed(contact))
+            if (inFile.IsListed(keys))
                 row.standing = ImportStanding::Repeat;
             else if (!row.refusal.empty())
                 row.standing = ImportStanding::Refused;
         }
-        inFile.Add(contact);
+        inFile.Add(keys);
         row.contact = std::move(contact);
         m_rows.push_back(std::move(row));
     }
@@ -40,11 +42,12 @@ ImportChoice CContactImport::FirstChoice(size_t row) const {
 
 ImportOutcome CContactImport::Decide(const std::vector<ImportChoice>& choices) const {
     ImportOutcome outcome;
+    outcome.people.reserve(m_rows.size());
     CListedPeople listed = m_listed;
     for (size_t index = 0; index < m_rows.size(); ++index) {
         const ImportRow& row = m_rows[index];
         const ImportChoice choice = index < choices.size() ? choices[index] : ImportChoice{};
-        if (listed.IsListed(row.contact)) {
+        if (listed.IsListed(m_keys[index])) {
             ++outcome.already;
             continue;
         }
@@ -60,7 +63,7 @@ ImportOutcome CContactImport::Decide(const std::vector<ImportChoice>& choices) c
         }
         // A person the file holds twice comes once; one refused too, so
         // that his second card is not added in his place.
-        listed.Add(row.contact);
+        listed.Add(m_keys[index]);
         if (!row.refusal.empty()) {
             outcome.refusals.emplace_back(index, row.refusal);
             continue;

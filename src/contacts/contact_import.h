@@ -59,6 +59,7 @@ class CContactImport {
 
   private:
     std::vector<ImportRow> m_rows;
+    std::vector<CListedPeople::Keys> m_keys; // one for each row
     CListedPeople m_listed;
 };
 

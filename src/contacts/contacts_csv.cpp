@@ -125,7 +125,7 @@ void ReadGoogle(const CHeader& header, const std::vector<Record>& records, Conta
                 draft.birthday = BirthdayKind::Unreadable;
             }
         }
-        AddContact(std::move(draft), read);
+        AddContact(draft, read);
     }
 }
 
@@ -162,7 +162,7 @@ void ReadOutlook(const CHeader& header, const std::vector<Record>& records, Cont
             draft.birthday = BirthdayKind::Unreadable;
             break;
         }
-        AddContact(std::move(draft), read);
+        AddContact(draft, read);
     }
 }
 

@@ -57,12 +57,20 @@ std::u16string FoldCase(std::u16string_view text) {
     return folded;
 }
 
-void CListedPeople::Add(std::u16string_view name, int day, int month, int year, std::u16string_view email) {
-    if (!email.empty()) m_keys.insert(AddressKey(email));
-    m_keys.insert(BirthdayKey(name, day, month, year));
+CListedPeople::Keys CListedPeople::KeysOf(std::u16string_view name, int day, int month, int year,
+                                          std::u16string_view email) {
+    Keys keys;
+    keys.hasAddress = !email.empty();
+    if (keys.hasAddress) keys.address = AddressKey(email);
+    keys.birthday = BirthdayKey(name, day, month, year);
+    return keys;
 }
 
-bool CListedPeople::IsListed(const Contact& contact) const {
-    if (!contact.email.empty()) return m_keys.count(AddressKey(contact.email)) > 0;
-    return m_keys.count(BirthdayKey(contact.name, contact.day, contact.month, contact.year)) > 0;
+void CListedPeople::Add(const Keys& keys) {
+    if (keys.hasAddress) m_keys.Insert(keys.address);
+    m_keys.Insert(keys.birthday);
+}
+
+bool CListedPeople::IsListed(const Keys& keys) const {
+    return m_keys.Contains(keys.hasAddress ? keys.address : keys.birthday);
 }

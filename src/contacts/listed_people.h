@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 
 #include "contacts/contact.h"
+#include "contacts/key_set.h"
 #include "data/item.h"
 
 // Who is in the list already, for an import that must not add anyone twice:
@@ -17,19 +17,31 @@
 // hash about once in 10^11 imports of 10,000 contacts.
 class CListedPeople {
   public:
-    void Add(const CItem& item) {
-        Add(item.m_strName, item.m_nDay, item.m_nMonth, item.m_nYear, item.m_strEmail);
+    // What identifies a person, worked out once for those looked up and
+    // added again and again.
+    struct Keys {
+        uint64_t address = 0; // when there is an address
+        bool hasAddress = false;
+        uint64_t birthday = 0; // name and birthday
+    };
+    static Keys KeysOf(const CItem& item) {
+        return KeysOf(item.m_strName, item.m_nDay, item.m_nMonth, item.m_nYear, item.m_strEmail);
     }
-    void Add(const Contact& contact) {
-        Add(contact.name, contact.day, contact.month, contact.year, contact.email);
+    static Keys KeysOf(const Contact& contact) {
+        return KeysOf(contact.name, contact.day, contact.month, contact.year, contact.email);
     }
-    bool IsListed(const Contact& contact) const;
-    void Reserve(size_t people) { m_keys.reserve(2 * people); }
+
+    void Add(const CItem& item) { Add(KeysOf(item)); }
+    void Add(const Contact& contact) { Add(KeysOf(contact)); }
+    void Add(const Keys& keys);
+    bool IsListed(const Contact& contact) const { return IsListed(KeysOf(contact)); }
+    bool IsListed(const Keys& keys) const;
+    void Reserve(size_t people) { m_keys.Reserve(2 * people); }
 
   private:
-    void Add(std::u16string_view name, int day, int month, int year, std::u16string_view email);
+    static Keys KeysOf(std::u16string_view name, int day, int month, int year, std::u16string_view email);
 
-    std::unordered_set<uint64_t> m_keys;
+    CKeySet m_keys;
 };
 
 // An address folded for comparison without regard to case: ASCII and the

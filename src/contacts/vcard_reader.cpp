@@ -28,6 +28,14 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
+// True when text is empty or only white space (spaces, tabs, line breaks).
+bool IsBlankText(std::u16string_view text) {
+    for (char16_t c : text) {
+        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') return false;
+    }
+    return true;
+}
+
 // True when text is upper (which is in upper case) in any case.
 bool EqualsNoCase(std::string_view text, std::string_view upper) {
     if (text.size() != upper.size()) return false;
@@ -135,12 +143,16 @@ bool SplitLine(std::string_view line, LineParts& parts) {
     return true;
 }
 
-// A property the reader keeps, copied out of its line.
+// A property the reader keeps: views into the file's text, or copies when
+// its line was joined from several (such a line lasts only until the next).
 struct Property {
-    std::string params;
-    std::string value;
+    std::string_view params, value; // unless owned
+    std::string ownParams, ownValue;
+    bool owned = false;
 
-    CParams Params() const { return CParams(params); }
+    std::string_view ParamsText() const { return owned ? std::string_view(ownParams) : params; }
+    std::string_view Value() const { return owned ? std::string_view(ownValue) : value; }
+    CParams Params() const { return CParams(ParamsText()); }
 };
 
 // The lines of text, folded lines and quoted-printable soft breaks joined.
@@ -154,7 +166,8 @@ class CLogicalLines {
         do {
             if (!NextPhysical(physical)) return false;
         } while (physical.empty());
-        if (!Continues(physical)) {
+        m_lastJoined = Continues(physical);
+        if (!m_lastJoined) {
             line = physical;
             return true;
         }
@@ -172,6 +185,10 @@ class CLogicalLines {
         line = m_joined;
         return true;
     }
+
+    // True when the last line was joined from several: it lasts only until
+    // the next.
+    bool Joined() const { return m_lastJoined; }
 
   private:
     // True when the line so far goes on in the next physical line: that
@@ -203,12 +220,13 @@ class CLogicalLines {
     std::string_view m_text;
     size_t m_at = 0;
     std::string m_joined;
+    bool m_lastJoined = false;
 };
 
 // vCard's escapes: "\n" and "\N" a line break, "\," "\;" "\:" and "\\"
 // the character itself; a backslash before anything else stays.
-std::u16string Unescape(std::u16string_view text) {
-    std::u16string out;
+void UnescapeInto(std::u16string_view text, std::u16string& out) {
+    out.clear();
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == u'\\' && i + 1 < text.size()) {
             const char16_t next = text[i + 1];
@@ -225,6 +243,11 @@ std::u16string Unescape(std::u16string_view text) {
         }
         out += text[i];
     }
+}
+
+std::u16string Unescape(std::u16string_view text) {
+    std::u16string out;
+    UnescapeInto(text, out);
     return out;
 }
 
@@ -272,7 +295,8 @@ class CCardReader {
             found->seen = false;
         m_card.emails = 0;
     }
-    void Take(const LineParts& parts);
+    // stable: the parts are views into the file's text.
+    void Take(const LineParts& parts, bool stable);
     void End();
     // A card that the file ends inside of.
     void Unfinished() {
@@ -293,9 +317,11 @@ class CCardReader {
         size_t emails = 0;
     };
 
-    // The value's text: quoted-printable decoded, then in its character
-    // set; nothing when the character set is unknown.
-    std::optional<std::u16string> Text(const Property& property);
+    // The value's text in text: quoted-printable decoded, then in its
+    // character set; false when the character set is unknown.
+    bool Text(const Property& property, std::u16string& text);
+    // The value's text with vCard's escapes undone, in m_unescaped.
+    bool UnescapedText(const Property& property);
     // The rank of an address: 1 for the most preferred, INT_MAX for none.
     static int Preference(const Property& property);
     BirthdayKind Birthday(const Property& property, ContactDraft& draft);
@@ -305,14 +331,25 @@ class CCardReader {
     ContactsRead& m_read;
     Card m_card;
     std::string m_unknownCharset;
+    // Kept from card to card, so that their room is made once.
+    ContactDraft m_draft;
+    std::string m_qpBytes;
+    std::u16string m_text, m_unescaped;
 };
 
-void Keep(const LineParts& parts, Property& property) {
-    property.params.assign(parts.params);
-    property.value.assign(parts.value);
+// stable: the parts are views into the file's text.
+void Keep(const LineParts& parts, bool stable, Property& property) {
+    property.owned = !stable;
+    if (stable) {
+        property.params = parts.params;
+        property.value = parts.value;
+    } else {
+        property.ownParams.assign(parts.params);
+        property.ownValue.assign(parts.value);
+    }
 }
 
-void CCardReader::Take(const LineParts& parts) {
+void CCardReader::Take(const LineParts& parts, bool stable) {
     const std::string_view name = parts.name;
     Found* found = nullptr;
     if (EqualsNoCase(name, "FN"))
@@ -325,34 +362,47 @@ void CCardReader::Take(const LineParts& parts) {
         found = &m_card.gender;
     if (found) {
         // The first of each counts.
-        if (!found->seen) Keep(parts, found->property);
+        if (!found->seen) Keep(parts, stable, found->property);
         found->seen = true;
     } else if (EqualsNoCase(name, "EMAIL")) {
         if (m_card.emails == m_card.emailStore.size()) m_card.emailStore.emplace_back();
-        Keep(parts, m_card.emailStore[m_card.emails++]);
+        Keep(parts, stable, m_card.emailStore[m_card.emails++]);
     }
 }
 
-std::optional<std::u16string> CCardReader::Text(const Property& property) {
+bool CCardReader::Text(const Property& property, std::u16string& text) {
+    if (property.ParamsText().empty()) {
+        // Neither an encoding nor a character set: the file's own text.
+        if (m_unicode)
+            DecodeUtf8(property.Value(), text);
+        else
+            m_charsets.DecodeUnnamed(property.Value(), text);
+        return true;
+    }
     const CParams params = property.Params();
     const bool qp = params.IsQuotedPrintable();
-    const std::string bytes = qp ? DecodeQuotedPrintable(property.value) : std::string();
-    const std::string_view value = qp ? std::string_view(bytes) : std::string_view(property.value);
+    if (qp) m_qpBytes = DecodeQuotedPrintable(property.Value());
+    const std::string_view value = qp ? std::string_view(m_qpBytes) : property.Value();
     const std::string_view charset = params.First("CHARSET");
-    std::u16string text;
     // In a file marked as Unicode, only bytes that an encoding stood for
     // are in the named character set; the rest is the file's own text.
     if (!charset.empty() && (qp || !m_unicode)) {
         if (!m_charsets.Decode(charset, value, text)) {
             m_unknownCharset = charset;
-            return std::nullopt;
+            return false;
         }
     } else if (m_unicode) {
         DecodeUtf8(value, text);
     } else {
         m_charsets.DecodeUnnamed(value, text);
     }
-    return text;
+    return true;
+}
+
+bool CCardReader::UnescapedText(const Property& property) {
+    if (!Text(property, m_text)) return false;
+    UnescapeInto(m_text, m_unescaped);
+    return true;
 }
 
 int CCardReader::Preference(const Property& property) {
@@ -370,9 +420,9 @@ int CCardReader::Preference(const Property& property) {
 }
 
 BirthdayKind CCardReader::Birthday(const Property& property, ContactDraft& draft) {
-    const std::optional<std::u16string> text = Text(property);
-    if (!text) return BirthdayKind::Unreadable;
-    draft.birthdayText = Utf16ToUtf8(CollapseSpaces(Unescape(*text)));
+    if (!UnescapedText(property)) return BirthdayKind::Unreadable;
+    draft.birthdayText.clear();
+    AppendUtf8(draft.birthdayText, CollapseSpaces(m_unescaped));
     if (draft.birthdayText.empty()) return BirthdayKind::None;
     const CParams params = property.Params();
     if (EqualsNoCase(params.First("VALUE"), "TEXT")) return BirthdayKind::Text;
@@ -390,15 +440,17 @@ BirthdayKind CCardReader::Birthday(const Property& property, ContactDraft& draft
 }
 
 void CCardReader::End() {
-    ContactDraft draft;
+    ContactDraft& draft = m_draft;
     draft.where = "card " + std::to_string(m_card.number);
+    draft.name.clear();
+    draft.email.clear();
+    draft.gender = ContactGender::Unknown;
+    draft.birthday = BirthdayKind::None;
+    draft.birthdayText.clear();
     m_unknownCharset.clear();
-    if (m_card.fn.seen) {
-        if (auto text = Text(m_card.fn.property)) draft.name = Unescape(*text);
-    }
-    if (CollapseSpaces(draft.name).empty() && m_card.n.seen) {
-        if (auto text = Text(m_card.n.property)) draft.name = NameFromParts(*text);
-    }
+    if (m_card.fn.seen && UnescapedText(m_card.fn.property)) draft.name = m_unescaped;
+    if (IsBlankText(draft.name) && m_card.n.seen && Text(m_card.n.property, m_text))
+        draft.name = NameFromParts(m_text);
     const Property* email = nullptr;
     int best = INT_MAX;
     for (size_t i = 0; i < m_card.emails; ++i) {
@@ -409,11 +461,9 @@ void CCardReader::End() {
             best = rank;
         }
     }
-    if (email) {
-        if (auto text = Text(*email)) draft.email = Unescape(*text);
-    }
+    if (email && UnescapedText(*email)) draft.email = m_unescaped;
     if (m_card.gender.seen) {
-        const std::string_view value = m_card.gender.property.value;
+        const std::string_view value = m_card.gender.property.Value();
         const std::string_view sex = Trimmed(value.substr(0, value.find(';')));
         draft.gender = EqualsNoCase(sex, "M")   ? ContactGender::Man
                        : EqualsNoCase(sex, "F") ? ContactGender::Woman
@@ -426,7 +476,7 @@ void CCardReader::End() {
                                "\" is not known here");
         return;
     }
-    AddContact(std::move(draft), m_read);
+    AddContact(draft, m_read);
 }
 
 } // namespace
@@ -458,7 +508,7 @@ void ReadVCards(std::string_view text, bool unicode, const ContactDecoding& deco
             if (depth == 0) continue;
             if (--depth == 0) reader.End();
         } else if (depth == 1) {
-            reader.Take(parts);
+            reader.Take(parts, !lines.Joined());
         }
     }
     if (depth > 0) reader.Unfinished();

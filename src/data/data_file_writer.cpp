@@ -115,13 +115,16 @@ bool AppendEncoded(std::u16string_view text, TextEncoding encoding, const DataFi
                    std::string& out, std::string& scratch, std::u16string& back) {
     switch (encoding) {
     case TextEncoding::Ansi: {
-        if (!coding.ansi || !coding.ansi(text, scratch)) return false;
+        if (!coding.ansi) return false;
         // No code page maps an ASCII character to another one.
-        if (!IsAscii(text)) {
-            back.clear();
-            coding.decoding.ansi(scratch, back);
-            if (back != text) return false;
+        if (IsAscii(text)) {
+            out.append(text.begin(), text.end());
+            return true;
         }
+        if (!coding.ansi(text, scratch)) return false;
+        back.clear();
+        coding.decoding.ansi(scratch, back);
+        if (back != text) return false;
         out += scratch;
         return true;
     }
@@ -251,22 +254,24 @@ std::string LineEndBytes(std::u16string_view lineEnd, TextEncoding encoding) {
     return bytes;
 }
 
-// Whether bytes read as count records, the i-th as expected(i) says; if so,
-// records holds them with their lines.
+// Whether bytes read as count records, the i-th as expected(i) says; if so
+// and keep is true, records holds them with their lines.
 template <typename Expected>
 bool ReadsAsExpected(const std::string& bytes, const DataFileDecoding& decoding, size_t count,
-                     const Expected& expected, CPersonRecords& records) {
+                     const Expected& expected, bool keep, CPersonRecords& records) {
     records.clear();
-    records.reserve(count);
-    const bool read = ReadDataFileWithSources(MemoryBytesOpener(bytes), u"", decoding, nullptr,
-                                              [&records](const CItem& item, const RecordSource& source) {
-                                                  records.push_back({item, source});
-                                              });
-    if (!read || records.size() != count) return false;
-    for (size_t i = 0; i < count; ++i) {
-        if (!expected(i, records[i].m_item)) return false;
-    }
-    return true;
+    if (keep) records.reserve(count);
+    size_t read = 0;
+    bool same = true;
+    const bool whole = ReadDataFileWithSources(MemoryBytesOpener(bytes), u"", decoding, nullptr,
+                                               [&](const CItem& item, const RecordSource& source) {
+                                                   same = same && read < count && expected(read, item);
+                                                   ++read;
+                                                   if (same && keep) records.push_back({item, source});
+                                               });
+    if (whole && same && read == count) return true;
+    records.clear();
+    return false;
 }
 
 DataFileWrite NewFile(const DataFileEdit& edit, const DataFileCoding& coding) {
@@ -309,7 +314,8 @@ DataFileWrite NewFile(const DataFileEdit& edit, const DataFileCoding& coding) {
         const auto asAdded = [&edit](size_t i, const CItem& read) {
             return ReadsAs(read, edit.people[i], static_cast<int32_t>(i + 1));
         };
-        if (!ReadsAsExpected(result.bytes, coding.decoding, lines.size(), asAdded, result.records)) {
+        if (!ReadsAsExpected(result.bytes, coding.decoding, lines.size(), asAdded, edit.keepRecords,
+                             result.records)) {
             failure = Failure(WriteStatus::ReadsDifferently, kReadsDifferently);
             continue;
         }
@@ -520,7 +526,7 @@ DataFileWrite PlanDataFileEdit(const std::string* current, const DataFileEdit& e
     DataFileDecoding decoding = coding.decoding;
     if (convert) decoding.encoding.reset();
     CPersonRecords records;
-    if (!ReadsAsExpected(out, decoding, count, expected, records)) {
+    if (!ReadsAsExpected(out, decoding, count, expected, edit.keepRecords, records)) {
         if (encoding == TextEncoding::Ansi && !convert && edit.kind != Kind::Remove) {
             DataFileWrite notIn = Failure(WriteStatus::NotInAnsi, kNotInAnsi);
             notIn.field = PersonField::Name;

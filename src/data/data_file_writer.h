@@ -35,6 +35,9 @@ struct DataFileEdit {
     // An ANSI file that cannot hold a character is saved as UTF-8 with a
     // mark, every other line's text as it reads now.
     bool toUtf8 = false;
+    // Whether the result hands on the records as the new contents read; a
+    // caller that keeps no model of the people saves their copies.
+    bool keepRecords = true;
 };
 
 enum class WriteStatus {

@@ -13,7 +13,8 @@ bool IsControl(char16_t c) {
 std::optional<PersonRuleBreak> CheckText(std::u16string_view text, PersonField field, const char16_t* what) {
     for (size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
-        std::u16string problem;
+        if (c >= 0x20 && c < 0x7F && c != u';') continue; // printable ASCII, the usual case
+        const char16_t* problem = nullptr;
         if (c == u';')
             problem = u" cannot hold a \";\": the data file separates a person's fields with it.";
         else if (c == u'\r' || c == u'\n')
@@ -24,7 +25,7 @@ std::optional<PersonRuleBreak> CheckText(std::u16string_view text, PersonField f
             ++i;
         else if (IsHighSurrogate(c) || IsLowSurrogate(c))
             problem = u" holds half of a character (a lone surrogate).";
-        if (!problem.empty()) return PersonRuleBreak{field, what + problem};
+        if (problem) return PersonRuleBreak{field, what + std::u16string(problem)};
     }
     return std::nullopt;
 }
@@ -42,10 +43,13 @@ std::u16string DateText(int day, int month, int year) {
 } // namespace
 
 std::optional<PersonRuleBreak> CheckPerson(const CItem& person) {
-    if (person.m_strName.empty())
-        return PersonRuleBreak{PersonField::Name, u"The name is empty: enter a name."};
-    if (auto broken = CheckText(person.m_strName, PersonField::Name, u"The name")) return broken;
-    const int day = person.m_nDay, month = person.m_nMonth, year = person.m_nYear;
+    return CheckPerson(person.m_strName, person.m_nDay, person.m_nMonth, person.m_nYear, person.m_strEmail);
+}
+
+std::optional<PersonRuleBreak> CheckPerson(std::u16string_view name, int day, int month, int year,
+                                           std::u16string_view email) {
+    if (name.empty()) return PersonRuleBreak{PersonField::Name, u"The name is empty: enter a name."};
+    if (auto broken = CheckText(name, PersonField::Name, u"The name")) return broken;
     if (month < 1 || month > 12)
         return PersonRuleBreak{PersonField::Date, u"The month must be from 1 to 12."};
     if (day < 1 || day > 31) return PersonRuleBreak{PersonField::Date, u"The day must be from 1 to 31."};
@@ -58,7 +62,7 @@ std::optional<PersonRuleBreak> CheckPerson(const CItem& person) {
     if (day > DaysInMonth(month, year == 0 ? 0 : year))
         return PersonRuleBreak{PersonField::Date,
                                u"The date " + DateText(day, month, year) + u" does not exist."};
-    if (auto broken = CheckText(person.m_strEmail, PersonField::Email, u"The e-mail address")) return broken;
+    if (auto broken = CheckText(email, PersonField::Email, u"The e-mail address")) return broken;
     return std::nullopt;
 }
 

@@ -29,6 +29,9 @@ constexpr size_t kLongestRecordLine = static_cast<size_t>(CLineReader::kBufferSi
 // without its year) and address. The line's length is the writer's to check
 // (see LineTooLong).
 std::optional<PersonRuleBreak> CheckPerson(const CItem& person);
+// The same for a person's values where they stand.
+std::optional<PersonRuleBreak> CheckPerson(std::u16string_view name, int day, int month, int year,
+                                           std::u16string_view email);
 
 // The rule a record line of units units breaks.
 PersonRuleBreak LineTooLong(size_t units);
