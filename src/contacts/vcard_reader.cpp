@@ -1,6 +1,7 @@
 #include "contacts/vcard_reader.h"
 
 #include <climits>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,16 @@ std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     return text;
+}
+
+// bytes as text when they are all ASCII; false, with text as it was, when
+// they are not.
+bool WidenAscii(std::string_view bytes, std::u16string& text) {
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    text.assign(bytes.begin(), bytes.end());
+    return true;
 }
 
 // True when text is empty or only white space (spaces, tabs, line breaks).
@@ -205,10 +216,13 @@ class CLogicalLines {
     }
     bool NextPhysical(std::string_view& line) {
         if (m_at >= m_text.size()) return false;
-        const char* const begin = m_text.data();
-        size_t end = m_at;
-        while (end < m_text.size() && begin[end] != '\r' && begin[end] != '\n')
-            ++end;
+        // The first CR or LF: the C library's search is many bytes at a time.
+        const char* const from = m_text.data() + m_at;
+        const size_t rest = m_text.size() - m_at;
+        const void* const lf = std::memchr(from, '\n', rest);
+        const size_t beforeLf = lf ? static_cast<size_t>(static_cast<const char*>(lf) - from) : rest;
+        const void* const cr = std::memchr(from, '\r', beforeLf);
+        const size_t end = m_at + (cr ? static_cast<size_t>(static_cast<const char*>(cr) - from) : beforeLf);
         line = m_text.substr(m_at, end - m_at);
         m_at = end;
         // One line end: CR LF, LF or CR.
@@ -226,23 +240,25 @@ class CLogicalLines {
 // vCard's escapes: "\n" and "\N" a line break, "\," "\;" "\:" and "\\"
 // the character itself; a backslash before anything else stays.
 void UnescapeInto(std::u16string_view text, std::u16string& out) {
-    out.clear();
+    // Never longer than the text.
+    out.resize(text.size());
+    char16_t* const begin = out.data();
+    char16_t* to = begin;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\\' && i + 1 < text.size()) {
+        char16_t c = text[i];
+        if (c == u'\\' && i + 1 < text.size()) {
             const char16_t next = text[i + 1];
             if (next == u'n' || next == u'N') {
-                out += u'\n';
+                c = u'\n';
                 ++i;
-                continue;
-            }
-            if (next == u',' || next == u';' || next == u':' || next == u'\\') {
-                out += next;
+            } else if (next == u',' || next == u';' || next == u':' || next == u'\\') {
+                c = next;
                 ++i;
-                continue;
             }
         }
-        out += text[i];
+        *to++ = c;
     }
+    out.resize(static_cast<size_t>(to - begin));
 }
 
 std::u16string Unescape(std::u16string_view text) {
@@ -372,11 +388,14 @@ void CCardReader::Take(const LineParts& parts, bool stable) {
 
 bool CCardReader::Text(const Property& property, std::u16string& text) {
     if (property.ParamsText().empty()) {
-        // Neither an encoding nor a character set: the file's own text.
+        // Neither an encoding nor a character set: the file's own text,
+        // which is mostly ASCII, the same in every one of them.
+        const std::string_view value = property.Value();
+        if (WidenAscii(value, text)) return true;
         if (m_unicode)
-            DecodeUtf8(property.Value(), text);
+            DecodeUtf8(value, text);
         else
-            m_charsets.DecodeUnnamed(property.Value(), text);
+            m_charsets.DecodeUnnamed(value, text);
         return true;
     }
     const CParams params = property.Params();
@@ -494,10 +513,18 @@ bool LooksLikeVCard(std::string_view text) {
 }
 
 void ReadVCards(std::string_view text, bool unicode, const ContactDecoding& decoding, ContactsRead& read) {
+    // Room for the cards as exporters write them, made at once: a look for
+    // their first lines costs less than growing the contacts step by step.
+    size_t cards = 0;
+    for (size_t at = text.find("BEGIN:VCARD"); at != std::string_view::npos;
+         at = text.find("BEGIN:VCARD", at + 1))
+        ++cards;
+    read.contacts.reserve(read.contacts.size() + cards);
     CCardReader reader(unicode, decoding, read);
     CLogicalLines lines(text);
     std::string_view line;
-    size_t depth = 0, cards = 0;
+    size_t depth = 0;
+    cards = 0;
     LineParts parts;
     while (lines.Next(line)) {
         if (!SplitLine(line, parts)) continue;

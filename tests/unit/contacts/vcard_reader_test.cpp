@@ -118,6 +118,12 @@ TEST(VCardCards, NamesAddressesAndGenders) {
          ContactGender::Unknown},
         {"folded in the name", "F\r\n N:Anna Example\r\n", "3.0", u"Anna Example", u"",
          ContactGender::Unknown},
+        {"folded values kept while later lines fold",
+         "FN:Anna Ex\r\n ample\r\nNOTE:x\r\n y\r\nEMAIL:a1@example.org\r\nEMAIL:a\r\n "
+         "2@example.org\r\nNOTE:z\r\n "
+         "w\r\nEMAIL;PREF=1:p\r\n ref@example.org\r\nNOTE:q\r\n r\r\nEMAIL:a3@example.org\r\nEMAIL:a\r\n "
+         "4\r\n",
+         "4.0", u"Anna Example", u"pref@example.org", ContactGender::Unknown},
         {"the first address", "FN:A\r\nEMAIL:one@example.org\r\nEMAIL:two@example.org\r\n", "3.0", u"A",
          u"one@example.org", ContactGender::Unknown},
         {"TYPE=pref",
