@@ -64,11 +64,13 @@ class Tray:
         self.session.xdotool("mousemove", x + 3, y + 3)
         self.session.xdotool("mousemove", x, y)
 
+        # In one loaded run a tooltip window was seen shown with no text,
+        # though the program hands its tip over with the icon itself; as a
+        # person would, read the tip once it shows a text.
         def shown():
             tips = [w for w in self.driver.call("windows", 0) if w["class"] == TOOLTIP_CLASS and w["visible"]]
-            return tips[0] if tips else None
-        tip = wait_until(shown, 15, "the icon's tooltip")
-        return tip["text"]
+            return next((w["text"] for w in tips if w["text"]), None)
+        return wait_until(shown, 15, "the icon's tooltip with a text")
 
     # A click can be lost while the machine is busy (seen once in a full run
     # beside two builds): as a person would, click again, up to a deadline.
