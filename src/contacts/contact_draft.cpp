@@ -41,6 +41,13 @@ std::u16string CollapseSpaces(std::u16string_view text) {
     return out;
 }
 
+bool IsWhiteSpace(std::u16string_view text) {
+    for (char16_t c : text) {
+        if (!IsSpace(c)) return false;
+    }
+    return true;
+}
+
 void AddContact(const ContactDraft& draft, ContactsRead& read) {
     if (draft.birthday == BirthdayKind::None) {
         ++read.counts.noBirthday;

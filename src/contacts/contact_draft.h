@@ -36,3 +36,5 @@ void AddContact(const ContactDraft& draft, ContactsRead& read);
 // The text with runs of white space (spaces, tabs, line breaks) made one
 // space, and none at either end.
 std::u16string CollapseSpaces(std::u16string_view text);
+// True when text is empty or only white space: CollapseSpaces makes it empty.
+bool IsWhiteSpace(std::u16string_view text);

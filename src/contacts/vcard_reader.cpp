@@ -39,14 +39,6 @@ bool WidenAscii(std::string_view bytes, std::u16string& text) {
     return true;
 }
 
-// True when text is empty or only white space (spaces, tabs, line breaks).
-bool IsBlankText(std::u16string_view text) {
-    for (char16_t c : text) {
-        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') return false;
-    }
-    return true;
-}
-
 // True when text is upper (which is in upper case) in any case.
 bool EqualsNoCase(std::string_view text, std::string_view upper) {
     if (text.size() != upper.size()) return false;
@@ -387,17 +379,6 @@ void CCardReader::Take(const LineParts& parts, bool stable) {
 }
 
 bool CCardReader::Text(const Property& property, std::u16string& text) {
-    if (property.ParamsText().empty()) {
-        // Neither an encoding nor a character set: the file's own text,
-        // which is mostly ASCII, the same in every one of them.
-        const std::string_view value = property.Value();
-        if (WidenAscii(value, text)) return true;
-        if (m_unicode)
-            DecodeUtf8(value, text);
-        else
-            m_charsets.DecodeUnnamed(value, text);
-        return true;
-    }
     const CParams params = property.Params();
     const bool qp = params.IsQuotedPrintable();
     if (qp) m_qpBytes = DecodeQuotedPrintable(property.Value());
@@ -410,10 +391,13 @@ bool CCardReader::Text(const Property& property, std::u16string& text) {
             m_unknownCharset = charset;
             return false;
         }
-    } else if (m_unicode) {
-        DecodeUtf8(value, text);
-    } else {
-        m_charsets.DecodeUnnamed(value, text);
+    } else if (!WidenAscii(value, text)) {
+        // The file's own text; mostly ASCII, which reads the same in UTF-8
+        // and in every ANSI code page, and is taken as it stands above.
+        if (m_unicode)
+            DecodeUtf8(value, text);
+        else
+            m_charsets.DecodeUnnamed(value, text);
     }
     return true;
 }
@@ -468,7 +452,7 @@ void CCardReader::End() {
     draft.birthdayText.clear();
     m_unknownCharset.clear();
     if (m_card.fn.seen && UnescapedText(m_card.fn.property)) draft.name = m_unescaped;
-    if (IsBlankText(draft.name) && m_card.n.seen && Text(m_card.n.property, m_text))
+    if (IsWhiteSpace(draft.name) && m_card.n.seen && Text(m_card.n.property, m_text))
         draft.name = NameFromParts(m_text);
     const Property* email = nullptr;
     int best = INT_MAX;
@@ -515,16 +499,15 @@ bool LooksLikeVCard(std::string_view text) {
 void ReadVCards(std::string_view text, bool unicode, const ContactDecoding& decoding, ContactsRead& read) {
     // Room for the cards as exporters write them, made at once: a look for
     // their first lines costs less than growing the contacts step by step.
-    size_t cards = 0;
+    size_t expected = 0;
     for (size_t at = text.find("BEGIN:VCARD"); at != std::string_view::npos;
          at = text.find("BEGIN:VCARD", at + 1))
-        ++cards;
-    read.contacts.reserve(read.contacts.size() + cards);
+        ++expected;
+    read.contacts.reserve(read.contacts.size() + expected);
     CCardReader reader(unicode, decoding, read);
     CLogicalLines lines(text);
     std::string_view line;
-    size_t depth = 0;
-    cards = 0;
+    size_t depth = 0, cards = 0;
     LineParts parts;
     while (lines.Next(line)) {
         if (!SplitLine(line, parts)) continue;
