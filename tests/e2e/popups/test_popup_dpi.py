@@ -13,9 +13,6 @@ from fennora_e2e.waiting import wait_until
 
 from popup_user import PopupTestCase, Popups, due_people, link_pixels
 
-# Where wine 8 reads the DPI from (see the harness README): the user's
-# desktop settings.
-
 
 def muldiv(size, dpi):
     """MulDiv(size, dpi, 96) for sizes of 0 and more."""

@@ -20,7 +20,6 @@ ICON_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
 # Wine's tray: the icon's window and the size it draws every image at.
 TRAY_ICON_BOX = 20
 TRAY_DRAWN = 16
-# Where wine 8 reads the DPI from (see the harness README).
 
 
 def file_images():

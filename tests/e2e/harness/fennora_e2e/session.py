@@ -150,7 +150,9 @@ class Session:
         return done.returncode, done.stdout
 
     def set_log_pixels(self, dpi):
-        """Sets the prefix's display scaling for the programs started after."""
+        """Sets the prefix's display scaling for the programs started after:
+        wine 8 reads the DPI from the user's desktop settings (see the
+        README)."""
         code, _ = self.run_wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
                                 "/d", str(dpi), "/f")
         if code != 0:
